@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a make target needs and that are missing.
+# Usage: install-deps.sh run|test|...
+set -euo pipefail
+
+build=(cmake g++ make qt6-base-dev fonts-comic-neue)
+declare -A needs=(
+    [run]="${build[*]}"
+    [test]="${build[*]} libgtest-dev"
+)
+
+target=${1:?usage: install-deps.sh TARGET}
+[[ -n ${needs[$target]+x} ]] || { echo "install-deps.sh: unknown target '$target'" >&2; exit 1; }
+
+missing=()
+for package in ${needs[$target]}; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

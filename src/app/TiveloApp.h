@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+class MainScreen;
+
+class TiveloApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TiveloApp(int &argc, char **argv);
+
+    // The window: a new screen, titled and fixed at the size its layout is drawn for.
+    std::unique_ptr<MainScreen> build() const;
+};

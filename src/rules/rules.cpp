@@ -1,0 +1,115 @@
+#include "rules.h"
+
+#include <iostream>
+
+namespace tivelo {
+
+std::string para(int a, int b)
+{
+    return "(" + std::to_string(a) + ", " + std::to_string(b) + ")";
+}
+
+std::string tekst(Zakres zakres)
+{
+    return para(zakres.low, zakres.high);
+}
+
+Zakres zakres_poziomu(int numer)
+{
+    return POZIOMY.at(static_cast<std::size_t>(numer - 1));
+}
+
+int numer_poziomu(Zakres poziom)
+{
+    for (std::size_t i = 0; i < POZIOMY.size(); ++i) {
+        if (POZIOMY[i] == poziom)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+Silnik &silnik_procesu()
+{
+    static Silnik silnik = [] {
+        std::random_device zrodlo;
+        std::seed_seq ziarno{zrodlo(), zrodlo(), zrodlo(), zrodlo(), zrodlo(), zrodlo(), zrodlo(), zrodlo()};
+        return Silnik(ziarno);
+    }();
+    return silnik;
+}
+
+void wypisz(std::string_view linia)
+{
+    std::cout << linia << std::endl;
+}
+
+static int losuj(int low, int high, Silnik &silnik)
+{
+    return std::uniform_int_distribution<int>(low, high)(silnik);
+}
+
+std::pair<int, int> losowanie(Zakres zakres, Silnik &silnik)
+{
+    wypisz(tekst(zakres));
+    const int x = losuj(zakres.low, zakres.high, silnik);
+    const int y = losuj(zakres.low, zakres.high, silnik);
+    return {x, y};
+}
+
+std::string_view symbole(Zakres poziom)
+{
+    switch (numer_poziomu(poziom)) {
+    case 2:
+        return "+-x";
+    case 3:
+        return "+-x:";
+    default:
+        return "+-";
+    }
+}
+
+Dzialanie losuj_dzialanie(Zakres poziom, Silnik &silnik)
+{
+    const std::string_view lista = symbole(poziom);
+    return static_cast<Dzialanie>(lista[static_cast<std::size_t>(losuj(0, static_cast<int>(lista.size()) - 1, silnik))]);
+}
+
+Operandy losuj_operandy(Dzialanie dzialanie, Zakres poziom, Silnik &silnik)
+{
+    if (dzialanie == Dzialanie::Dzielenie) {
+        // Drawn directly, not through losowanie, so no range line is written.
+        const int iloraz = losuj(P1.low, P1.high, silnik);
+        const int dzielnik = losuj(P1.low, P1.high, silnik);
+        return {P1, iloraz * dzielnik, dzielnik};
+    }
+    const Zakres zakres = (dzialanie == Dzialanie::Mnozenie && poziom == P3) ? P2 : poziom;
+    const auto [x, y] = losowanie(zakres, silnik);
+    return {zakres, x, y};
+}
+
+int rownanie(Dzialanie dzialanie, int x, int y)
+{
+    switch (dzialanie) {
+    case Dzialanie::Dodawanie:
+        return x + y;
+    case Dzialanie::Odejmowanie:
+        return x - y;
+    case Dzialanie::Mnozenie:
+        return x * y;
+    case Dzialanie::Dzielenie:
+        break;
+    }
+    return x / y;
+}
+
+std::string zapis_rownania(int x, Dzialanie dzialanie, int y)
+{
+    return std::to_string(x) + symbol(dzialanie) + std::to_string(y) + "=";
+}
+
+bool dobra_odpowiedz(int wynik, std::string_view wpisane)
+{
+    return std::to_string(wynik) == wpisane;
+}
+
+} // namespace tivelo

@@ -1,0 +1,240 @@
+#include "MainScreen.h"
+
+#include "LevelButton.h"
+#include "MarkupLabel.h"
+#include "pictures.h"
+#include "window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+
+using namespace tivelo;
+
+namespace {
+
+const QString FONT_FAMILY = QStringLiteral("Comic Neue");
+constexpr int BIG_TEXT_PX = 70;
+const QColor LIGHT_TEXT(0xf5, 0xf5, 0xf5);
+// The check button's face is the style's own, tinted by this colour.
+const QColor GREEN = QColor::fromRgbF(0, 1, 0, 1);
+
+const QString GOOD = QStringLiteral("[color=10a337]Good :)[/color]");
+const QString BAD = QStringLiteral("[color=ff3333]Bad :([/color]");
+
+// Level n's tile shows MARKED[n - 1] while the level is selected and PLAIN[n - 1] otherwise.
+const std::array<QString, 3> PLAIN{QStringLiteral("images/green.png"), QStringLiteral("images/yelow.png"),
+                                   QStringLiteral("images/red.png")};
+const std::array<QString, 3> MARKED{QStringLiteral("images/green_p.png"), QStringLiteral("images/yellow_p.png"),
+                                    QStringLiteral("images/red_p.png")};
+
+// A panel is a fraction of the window, as the message and check button are of their panel.
+QSize fraction(QSize whole, double width, double height)
+{
+    return QSize(qRound(whole.width() * width), qRound(whole.height() * height));
+}
+
+QWidget *gridPanel(int columns, QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnStretch(column, 1);
+    return panel;
+}
+
+// Cells share the panel equally, whatever their contents would like.
+void addCell(QWidget *panel, QWidget *cell)
+{
+    cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *grid = static_cast<QGridLayout *>(panel->layout());
+    grid->addWidget(cell, 0, grid->count());
+}
+
+QFont bigFont(QFont font)
+{
+    font.setPixelSize(BIG_TEXT_PX);
+    return font;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QColor tinted(const QColor &color, const QColor &tint)
+{
+    return QColor::fromRgbF(color.redF() * tint.redF(), color.greenF() * tint.greenF(), color.blueF() * tint.blueF(),
+                            color.alphaF() * tint.alphaF());
+}
+
+} // namespace
+
+MainScreen::MainScreen(QWidget *parent)
+    : MainScreen(silnik_procesu(), parent)
+{
+}
+
+MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
+    : QWidget(parent)
+    , silnik(silnik)
+{
+    std::tie(x, y) = losowanie(P1, silnik);
+
+    // Asked for by family so that the look does not depend on the desktop's default font.
+    QFont font = this->font();
+    font.setFamily(FONT_FAMILY);
+    setFont(font);
+
+    tlo = loadPicture(QStringLiteral("images/rec833.png"));
+
+    const QSize panel = fraction(WINDOW_SIZE, 0.9, 0.3);
+
+    poziomy = gridPanel(4, this);
+    poziomy->setObjectName(QStringLiteral("poziomy"));
+    poziomy->setGeometry(windowRect(40, 400, panel.width(), panel.height()));
+    label_level = new QLabel(QStringLiteral("Level:"), poziomy);
+    label_level->setObjectName(QStringLiteral("label_level"));
+    label_level->setFont(bigFont(font));
+    label_level->setAlignment(Qt::AlignCenter);
+    setTextColor(label_level, LIGHT_TEXT);
+    b1 = makeLevelButton(1, poziomy);
+    b2 = makeLevelButton(2, poziomy);
+    b3 = makeLevelButton(3, poziomy);
+    for (QWidget *cell : {static_cast<QWidget *>(label_level), static_cast<QWidget *>(b1),
+                          static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
+        addCell(poziomy, cell);
+    wypisz(para(b1->width(), b1->height()));
+
+    srodek = gridPanel(2, this);
+    srodek->setObjectName(QStringLiteral("srodek"));
+    srodek->setGeometry(windowRect(40, 200, panel.width(), panel.height()));
+    text_rownania = new QLabel(QString::fromStdString(zapis_rownania(x, dzialanie, y)), srodek);
+    text_rownania->setObjectName(QStringLiteral("text_rownania"));
+    text_rownania->setFont(bigFont(font));
+    text_rownania->setAlignment(Qt::AlignCenter);
+    setTextColor(text_rownania, LIGHT_TEXT);
+    addCell(srodek, text_rownania);
+    wynik = new QLineEdit(srodek);
+    wynik->setObjectName(QStringLiteral("wynik"));
+    wynik->setFont(bigFont(font));
+    addCell(srodek, wynik);
+    connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
+
+    QTimer::singleShot(0, this, &MainScreen::show_keyboard);
+
+    dol = new QWidget(this);
+    dol->setObjectName(QStringLiteral("dol"));
+    dol->setGeometry(windowRect(40, 20, panel.width(), panel.height()));
+    const QSize box = fraction(panel, 0.4, 0.7);
+    // The message starts at the window's left edge, left of the panel. A Qt child is clipped
+    // to its parent, so the message is the screen's own child, placed over the panel.
+    komunikat = new MarkupLabel(this);
+    komunikat->setObjectName(QStringLiteral("komunikat"));
+    komunikat->setFont(bigFont(font));
+    komunikat->setAlignment(Qt::AlignCenter);
+    komunikat->setGeometry(windowRect(0, 40, box.width(), box.height()));
+    // The feedback picture follows the game but is not shown.
+    komunikat_button = new PictureButton(QString(), this);
+    komunikat_button->setObjectName(QStringLiteral("komunikat_button"));
+    komunikat_button->setNormalPicture(QStringLiteral("images/white.png"));
+    komunikat_button->setGeometry(windowRect(120, 60, qRound(panel.width() * 0.1), qRound(panel.height() * 0.4)));
+    komunikat_button->hide();
+    b4 = new QPushButton(QStringLiteral("Check ?"), dol);
+    b4->setObjectName(QStringLiteral("b4"));
+    b4->setFont(bigFont(font));
+    QPalette palette = b4->palette();
+    palette.setColor(QPalette::Button, tinted(palette.color(QPalette::Button), GREEN));
+    b4->setPalette(palette);
+    // Positions in the panel are window positions too.
+    b4->setGeometry(windowRect(470, 40, box.width(), box.height()).translated(-dol->pos()));
+    connect(b4, &QPushButton::clicked, this, &MainScreen::sprawdzenie_wyniku);
+    komunikat->raise();
+}
+
+LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
+{
+    auto *button = new LevelButton(val, parent);
+    button->setObjectName(QStringLiteral("b%1").arg(val));
+    button->setPressedPicture(MARKED[static_cast<std::size_t>(val - 1)]);
+    button->setNormalPicture(val == 1 ? MARKED[0] : PLAIN[static_cast<std::size_t>(val - 1)]);
+    connect(button, &LevelButton::wybrany, this, &MainScreen::ustaw_poziom);
+    return button;
+}
+
+void MainScreen::markLevel(int val)
+{
+    for (LevelButton *button : {b1, b2, b3}) {
+        const auto index = static_cast<std::size_t>(button->val() - 1);
+        button->setNormalPicture(button->val() == val ? MARKED[index] : PLAIN[index]);
+    }
+}
+
+Dzialanie MainScreen::losowanie_rownania()
+{
+    return losuj_dzialanie(poziom, silnik);
+}
+
+void MainScreen::tekst_rownania()
+{
+    dzialanie = losowanie_rownania();
+    const Operandy operandy = losuj_operandy(dzialanie, poziom, silnik);
+    poziom_r = operandy.poziom_r;
+    x = operandy.x;
+    y = operandy.y;
+    text_rownania->setText(QString::fromStdString(zapis_rownania(x, dzialanie, y)));
+}
+
+void MainScreen::show_keyboard()
+{
+    wynik->setFocus(Qt::OtherFocusReason);
+}
+
+void MainScreen::ustaw_poziom(const LevelButton *przycisk)
+{
+    poziom = zakres_poziomu(przycisk->val());
+    markLevel(przycisk->val());
+    tekst_rownania();
+    wynik->clear();
+    komunikat->setMarkupText(QString());
+    komunikat_button->setNormalPicture(QStringLiteral("images/white.png"));
+}
+
+void MainScreen::sprawdzenie_wyniku()
+{
+    const int oczekiwany = rownanie(dzialanie, x, y);
+    const std::string wpisany = wynik->text().toStdString();
+    wypisz(std::to_string(oczekiwany));
+    wypisz(wpisany);
+
+    komunikat->setMarkup(true);
+    const bool dobrze = dobra_odpowiedz(oczekiwany, wpisany);
+    if (dobrze) {
+        komunikat->setMarkupText(GOOD);
+        wypisz(tekst(poziom));
+        tekst_rownania();
+    } else {
+        komunikat->setMarkupText(BAD);
+        wypisz(BAD.toStdString());
+    }
+    wynik->clear();
+    komunikat_button->setNormalPicture(dobrze ? QStringLiteral("images/good.png") : QStringLiteral("images/bad.png"));
+
+    wynik->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, &MainScreen::show_keyboard);
+}
+
+void MainScreen::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height()), tlo);
+}

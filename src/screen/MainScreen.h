@@ -1,0 +1,61 @@
+#pragma once
+
+#include "rules.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class LevelButton;
+class MarkupLabel;
+class PictureButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The game's one screen: the level row, the equation row and the message-and-check panel
+// over a background picture, the state of the current game, and the handlers of its controls.
+class MainScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainScreen(QWidget *parent = nullptr);
+    // Plays with the given random source instead of the process's, so a test can replay a game.
+    explicit MainScreen(tivelo::Silnik &silnik, QWidget *parent = nullptr);
+
+    tivelo::Dzialanie losowanie_rownania();
+    void tekst_rownania();
+    void show_keyboard();
+    void ustaw_poziom(const LevelButton *przycisk);
+    void sprawdzenie_wyniku();
+
+    // The game state.
+    tivelo::Zakres poziom = tivelo::P1;
+    tivelo::Zakres poziom_r = tivelo::P1;
+    tivelo::Dzialanie dzialanie = tivelo::Dzialanie::Dodawanie;
+    int x = 0;
+    int y = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LevelButton *makeLevelButton(int val, QWidget *parent);
+    void markLevel(int val);
+
+    tivelo::Silnik &silnik;
+    QPixmap tlo;
+
+    QWidget *poziomy = nullptr;
+    QLabel *label_level = nullptr;
+    LevelButton *b1 = nullptr;
+    LevelButton *b2 = nullptr;
+    LevelButton *b3 = nullptr;
+    QWidget *srodek = nullptr;
+    QLabel *text_rownania = nullptr;
+    QLineEdit *wynik = nullptr;
+    QWidget *dol = nullptr;
+    MarkupLabel *komunikat = nullptr;
+    PictureButton *komunikat_button = nullptr;
+    QPushButton *b4 = nullptr;
+};

@@ -1,0 +1,417 @@
+// Draws every picture the game uses, at 1x and 2x.
+//
+// Usage: drawimages <output-folder>
+// Run with QT_QPA_PLATFORM=offscreen when there is no display.
+//
+// Each picture is a function that paints in 1x (logical) coordinates; the
+// painter is scaled before the call, so the @2x file is the same vector
+// drawing rendered at double resolution rather than an enlarged bitmap.
+
+#include <QColor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using DrawFn = std::function<void(QPainter &)>;
+
+// Window text colours; the background is checked against these.
+const QColor kTextColour(0xf5, 0xf5, 0xf5);
+const QColor kGoodColour(0x10, 0xa3, 0x37);
+const QColor kBadColour(0xff, 0x33, 0x33);
+
+bool savePicture(const QString &dir, const QString &name, QSize size,
+                 bool opaque, const DrawFn &draw)
+{
+    for (int scale : {1, 2}) {
+        // The background never needs alpha; dropping it keeps the file small.
+        QImage img(size * scale,
+                   opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            draw(p);
+        }
+        const QString file = dir + '/' + name + (scale == 2 ? "@2x" : "") + ".png";
+        if (!img.save(file, "PNG", 0)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- background
+
+void drawSoftBlob(QPainter &p, QPointF centre, qreal radius, QColor colour)
+{
+    // Radial fade to nothing so the shapes have no hard edge to distract.
+    QRadialGradient g(centre, radius);
+    g.setColorAt(0.0, colour);
+    QColor mid = colour;
+    mid.setAlphaF(colour.alphaF() * 0.6);
+    g.setColorAt(0.55, mid);
+    QColor edge = colour;
+    edge.setAlpha(0);
+    g.setColorAt(1.0, edge);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(centre, radius, radius);
+}
+
+void drawBackground(QPainter &p)
+{
+    const QRectF r(0, 0, 800, 600);
+
+    // Deep teal at the top settling into navy at the bottom, where the green
+    // and red messages sit and need the darkest ground.
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0.0, QColor(0x1a, 0x4d, 0x66));
+    sky.setColorAt(0.55, QColor(0x11, 0x33, 0x4c));
+    sky.setColorAt(1.0, QColor(0x08, 0x19, 0x2a));
+    p.fillRect(r, sky);
+
+    // A few large, barely-there bubbles: enough to feel friendly, too faint
+    // to compete with the sums.
+    drawSoftBlob(p, {700, 80}, 240, QColor(0x6a, 0xcc, 0xd0, 40));
+    drawSoftBlob(p, {90, 20}, 180, QColor(0x80, 0xd4, 0xe4, 20));
+    drawSoftBlob(p, {520, 330}, 210, QColor(0x4e, 0xa8, 0xc8, 26));
+    drawSoftBlob(p, {330, 140}, 110, QColor(0x9a, 0xe0, 0xe0, 14));
+
+    // Two gentle hills along the bottom, slightly darker than the sky so the
+    // message area gets darker rather than lighter.
+    QPainterPath back;
+    back.moveTo(0, 455);
+    back.cubicTo(200, 430, 360, 540, 560, 500);
+    back.cubicTo(680, 472, 760, 490, 800, 500);
+    back.lineTo(800, 600);
+    back.lineTo(0, 600);
+    back.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x06, 0x18, 0x28, 90));
+    p.drawPath(back);
+
+    QPainterPath front;
+    front.moveTo(0, 565);
+    front.cubicTo(220, 535, 420, 590, 620, 560);
+    front.cubicTo(710, 547, 770, 552, 800, 558);
+    front.lineTo(800, 600);
+    front.lineTo(0, 600);
+    front.closeSubpath();
+    p.setBrush(QColor(0x04, 0x12, 0x20, 110));
+    p.drawPath(front);
+}
+
+// --------------------------------------------------------------------- tiles
+
+struct TileColours {
+    QColor top;
+    QColor bottom;
+    QColor edge;   // thin outline, a darker shade of the body
+};
+
+// Plain tiles are softened versions; the selected face uses full colour.
+const TileColours kGreenPlain {QColor(0x7c, 0xb8, 0x86), QColor(0x4f, 0x8e, 0x5e), QColor(0x3b, 0x6e, 0x48)};
+const TileColours kYellowPlain{QColor(0xe4, 0xcc, 0x78), QColor(0xc2, 0xa2, 0x46), QColor(0x96, 0x7c, 0x34)};
+const TileColours kRedPlain   {QColor(0xd9, 0x86, 0x80), QColor(0xb0, 0x55, 0x52), QColor(0x86, 0x3e, 0x3c)};
+
+const TileColours kGreenMarked {QColor(0x5c, 0xee, 0x7a), QColor(0x12, 0xb0, 0x3e), QColor(0x0a, 0x7a, 0x2a)};
+const TileColours kYellowMarked{QColor(0xff, 0xe8, 0x4a), QColor(0xff, 0xb3, 0x00), QColor(0xc0, 0x82, 0x00)};
+const TileColours kRedMarked   {QColor(0xff, 0x74, 0x66), QColor(0xe8, 0x22, 0x22), QColor(0xa8, 0x14, 0x14)};
+
+const QRectF kTileBody(16, 16, 148, 148);
+const qreal kTileRadius = 30;
+const QPointF kTileCentre(90, 90);
+
+void drawTileShadow(QPainter &p)
+{
+    // Soft drop shadow built from a few widening translucent outlines.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 5; ++i) {
+        QPen pen(QColor(0, 0, 0, 18));
+        pen.setWidthF(2.0 + i * 2.0);
+        p.setPen(pen);
+        p.drawRoundedRect(kTileBody.translated(0, 4), kTileRadius, kTileRadius);
+    }
+}
+
+void drawTileBody(QPainter &p, const TileColours &c)
+{
+    QLinearGradient g(kTileBody.topLeft(), kTileBody.bottomLeft());
+    g.setColorAt(0.0, c.top);
+    g.setColorAt(1.0, c.bottom);
+    QPen edge(c.edge);
+    edge.setWidthF(2.0);
+    p.setPen(edge);
+    p.setBrush(g);
+    p.drawRoundedRect(kTileBody, kTileRadius, kTileRadius);
+
+    // Faint sheen on the upper part gives the tile a touchable, rounded feel.
+    QPainterPath body;
+    body.addRoundedRect(kTileBody.adjusted(4, 4, -4, -4), kTileRadius - 4, kTileRadius - 4);
+    QPainterPath upper;
+    upper.addRect(QRectF(kTileBody.left(), kTileBody.top(), kTileBody.width(), 56));
+    QLinearGradient sheen(0, kTileBody.top(), 0, kTileBody.top() + 56);
+    sheen.setColorAt(0.0, QColor(255, 255, 255, 70));
+    sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sheen);
+    p.drawPath(body.intersected(upper));
+}
+
+void drawNumberBadge(QPainter &p, const TileColours &c)
+{
+    // The game prints a small black number on the exact centre; this light
+    // disc keeps it readable whatever the tile colour.
+    const qreal radius = 31;
+    QRadialGradient g(kTileCentre - QPointF(8, 10), radius * 1.6);
+    g.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
+    g.setColorAt(1.0, QColor(0xf0, 0xee, 0xe4));
+    QPen rim(c.edge);
+    rim.setWidthF(2.0);
+    p.setPen(rim);
+    p.setBrush(g);
+    p.drawEllipse(kTileCentre, radius, radius);
+}
+
+constexpr qreal kPi = 3.14159265358979323846;
+
+QPainterPath starPath(QPointF centre, qreal outer, qreal inner)
+{
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = (i % 2 == 0) ? outer : inner;
+        const qreal a = -kPi / 2 + i * kPi / 5;
+        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void drawSelectedRing(QPainter &p)
+{
+    // Thick white ring around the whole tile: the selection shows by shape
+    // and brightness, not only by colour.
+    QPen ring(Qt::white);
+    ring.setWidthF(8.0);
+    p.setPen(ring);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(kTileBody.adjusted(-6, -6, 6, 6), kTileRadius + 6, kTileRadius + 6);
+
+    // Thin dark line between ring and body so the ring stays crisp against
+    // the light yellow.
+    QPen inner(QColor(0x0a, 0x1e, 0x31, 120));
+    inner.setWidthF(1.5);
+    p.setPen(inner);
+    p.drawRoundedRect(kTileBody.adjusted(-1.5, -1.5, 1.5, 1.5), kTileRadius + 1.5, kTileRadius + 1.5);
+}
+
+void drawStarBadge(QPainter &p)
+{
+    // Dark disc with a white star, sitting on the top-right corner.
+    const QPointF c(148, 32);
+    const qreal radius = 24;
+    QPen rim(Qt::white);
+    rim.setWidthF(4.0);
+    p.setPen(rim);
+    p.setBrush(QColor(0x14, 0x38, 0x52));
+    p.drawEllipse(c, radius, radius);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(starPath(c + QPointF(0, 1), 15, 6.5));
+}
+
+void drawPlainTile(QPainter &p, const TileColours &c)
+{
+    drawTileShadow(p);
+    drawTileBody(p, c);
+    drawNumberBadge(p, c);
+}
+
+void drawMarkedTile(QPainter &p, const TileColours &c)
+{
+    drawTileBody(p, c);
+    drawSelectedRing(p);
+    drawNumberBadge(p, c);
+    drawStarBadge(p);
+}
+
+// ------------------------------------------------------------ answer marks
+
+void drawMarkDisc(QPainter &p, QColor fill)
+{
+    const QPointF c(36, 36);
+    const qreal radius = 33;
+    QRadialGradient g(c - QPointF(8, 10), radius * 1.5);
+    g.setColorAt(0.0, fill.lighter(118));
+    g.setColorAt(1.0, fill.darker(108));
+    QPen rim(Qt::white);
+    rim.setWidthF(2.5);
+    p.setPen(rim);
+    p.setBrush(g);
+    p.drawEllipse(c, radius - 1, radius - 1);
+}
+
+QPen markPen()
+{
+    QPen pen(Qt::white);
+    pen.setWidthF(9.0);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void drawGood(QPainter &p)
+{
+    drawMarkDisc(p, kGoodColour);
+    QPainterPath tick;
+    tick.moveTo(20, 37);
+    tick.lineTo(31, 48);
+    tick.lineTo(52, 24);
+    p.setPen(markPen());
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+
+void drawBad(QPainter &p)
+{
+    drawMarkDisc(p, kBadColour);
+    p.setPen(markPen());
+    p.drawLine(QPointF(24, 24), QPointF(48, 48));
+    p.drawLine(QPointF(48, 24), QPointF(24, 48));
+}
+
+void drawBlank(QPainter &)
+{
+    // Placeholder shown before any answer: deliberately empty.
+}
+
+// ---------------------------------------------------------- contrast check
+
+double channelToLinear(double c)
+{
+    c /= 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &c)
+{
+    return 0.2126 * channelToLinear(c.red())
+         + 0.7152 * channelToLinear(c.green())
+         + 0.0722 * channelToLinear(c.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    double la = luminance(a), lb = luminance(b);
+    if (la < lb)
+        std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+// Average colour of a region, plus its lightest pixel as the worst case.
+void regionColours(const QImage &img, QRect r, QColor &average, QColor &lightest)
+{
+    double sr = 0, sg = 0, sb = 0, best = -1;
+    long n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            sr += c.red();
+            sg += c.green();
+            sb += c.blue();
+            ++n;
+            const double l = luminance(c);
+            if (l > best) {
+                best = l;
+                lightest = c;
+            }
+        }
+    }
+    average = QColor(qRound(sr / n), qRound(sg / n), qRound(sb / n));
+}
+
+void reportContrast(const QString &file)
+{
+    const QImage img(file);
+    if (img.isNull()) {
+        std::fprintf(stderr, "cannot read %s back\n", qPrintable(file));
+        return;
+    }
+    struct Region {
+        const char *name;
+        QRect rect;
+        QColor text;
+        const char *textName;
+    };
+    // Regions are where the game draws each text on the background.
+    const Region regions[] = {
+        {"level    ", QRect(QPoint(40, 20), QPoint(220, 200)), kTextColour, "#f5f5f5"},
+        {"equation ", QRect(QPoint(40, 220), QPoint(400, 400)), kTextColour, "#f5f5f5"},
+        {"message  ", QRect(QPoint(0, 434), QPoint(288, 560)), kGoodColour, "#10a337"},
+        {"message  ", QRect(QPoint(0, 434), QPoint(288, 560)), kBadColour, "#ff3333"},
+    };
+    std::printf("contrast against %s (WCAG 2 ratio)\n", qPrintable(file));
+    for (const Region &r : regions) {
+        QColor avg, light;
+        regionColours(img, r.rect, avg, light);
+        std::printf("  %s %s on avg %s: %5.2f:1   (lightest pixel %s: %5.2f:1)\n",
+                    r.name, r.textName, qPrintable(avg.name()), contrast(r.text, avg),
+                    qPrintable(light.name()), contrast(r.text, light));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(dir));
+        return 1;
+    }
+
+    const QSize tile(180, 180);
+    const QSize mark(72, 72);
+    bool ok = true;
+    ok &= savePicture(dir, "rec833", QSize(800, 600), true, drawBackground);
+
+    ok &= savePicture(dir, "green", tile, false, [](QPainter &p) { drawPlainTile(p, kGreenPlain); });
+    ok &= savePicture(dir, "yelow", tile, false, [](QPainter &p) { drawPlainTile(p, kYellowPlain); });
+    ok &= savePicture(dir, "red", tile, false, [](QPainter &p) { drawPlainTile(p, kRedPlain); });
+
+    ok &= savePicture(dir, "green_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kGreenMarked); });
+    ok &= savePicture(dir, "yellow_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kYellowMarked); });
+    ok &= savePicture(dir, "red_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kRedMarked); });
+
+    ok &= savePicture(dir, "white", mark, false, drawBlank);
+    ok &= savePicture(dir, "good", mark, false, drawGood);
+    ok &= savePicture(dir, "bad", mark, false, drawBad);
+
+    if (!ok)
+        return 1;
+    reportContrast(dir + "/rec833.png");
+    return 0;
+}
