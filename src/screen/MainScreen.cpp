@@ -137,7 +137,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     dol->setGeometry(windowRect(40, 20, panel.width(), panel.height()));
     const QSize box = fraction(panel, 0.4, 0.7);
     // The message starts at the window's left edge, left of the panel. A Qt child is clipped
-    // to its parent, so the message is the screen's own child, placed over the panel.
+    // to its parent, so the message is the screen's own child, beside the panel.
     komunikat = new MarkupLabel(this);
     komunikat->setObjectName(QStringLiteral("komunikat"));
     komunikat->setFont(bigFont(font));
@@ -158,7 +158,6 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     // Positions in the panel are window positions too.
     b4->setGeometry(windowRect(470, 40, box.width(), box.height()).translated(-dol->pos()));
     connect(b4, &QPushButton::clicked, this, &MainScreen::sprawdzenie_wyniku);
-    komunikat->raise();
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
