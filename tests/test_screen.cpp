@@ -5,6 +5,7 @@
 #include "TiveloApp.h"
 #include "pictures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QInputMethodEvent>
@@ -23,6 +24,7 @@
 
 using Lines = std::vector<std::string>;
 Q_DECLARE_METATYPE(Lines)
+Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
 
@@ -109,6 +111,13 @@ private Q_SLOTS:
     void levelRanges_data();
     void levelRanges();
     void levelClickKeepsTheKeyboard();
+    void accessibility_data();
+    void accessibility();
+    void accessibilityFollowsTheGame();
+    void tooltips();
+    void levelShortcuts();
+    void tabReachesEveryControl();
+    void quitShortcut();
     void independentGames();
     void seededGamesReplay();
 
@@ -196,6 +205,8 @@ void TestScreen::geometry_data()
     QTest::newRow("wynik") << "wynik" << QRect(400, 220, 360, 180);
     QTest::newRow("komunikat") << "komunikat" << QRect(0, 434, 288, 126);
     QTest::newRow("b4") << "b4" << QRect(470, 434, 288, 126);
+    // Centred in the gap between the message and the check button.
+    QTest::newRow("komunikat_button") << "komunikat_button" << QRect(343, 461, 72, 72);
 }
 
 void TestScreen::geometry()
@@ -265,9 +276,15 @@ void TestScreen::colours()
 
 void TestScreen::pictures()
 {
+    // Run also with QT_SCALE_FACTOR=2, where the pictures drawn at twice the size must be used.
+    const qreal ratio = qApp->devicePixelRatio();
     const QStringList names{"rec833", "green", "green_p", "yelow", "yellow_p", "red", "red_p", "white", "good", "bad"};
-    for (const QString &name : names)
-        QVERIFY2(!tivelo::loadPicture(QStringLiteral("images/%1.png").arg(name)).isNull(), qPrintable(name));
+    for (const QString &name : names) {
+        const QPixmap picture = tivelo::loadPicture(QStringLiteral("images/%1.png").arg(name));
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QImage(QStringLiteral(":/images/%1.png").arg(name)).size());
+    }
 }
 
 void TestScreen::start()
@@ -282,7 +299,7 @@ void TestScreen::start()
     QVERIFY(message().isEmpty());
     QCOMPARE(child<PictureButton>("b1")->normalPicture(), QStringLiteral("images/green_p.png"));
     QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/white.png"));
-    QVERIFY(!child<PictureButton>("komunikat_button")->isVisible());
+    QVERIFY(child<PictureButton>("komunikat_button")->isVisible());
 
     // Typing goes straight to the entry, with no click.
     typeIntoWindow(screen->windowHandle(), QStringLiteral("12"));
@@ -501,6 +518,100 @@ void TestScreen::levelClickKeepsTheKeyboard()
     typeIntoWindow(screen->windowHandle(), QStringLiteral("7"));
     QCOMPARE(entry()->text(), QStringLiteral("7"));
     QCOMPARE(child<LevelButton>("b2")->focusPolicy(), Qt::TabFocus);
+}
+
+void TestScreen::accessibility_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("b1") << "b1" << QAccessible::Button << "Level 1";
+    QTest::newRow("b2") << "b2" << QAccessible::Button << "Level 2";
+    QTest::newRow("b3") << "b3" << QAccessible::Button << "Level 3";
+    QTest::newRow("wynik") << "wynik" << QAccessible::EditableText << "Answer";
+    QTest::newRow("b4") << "b4" << QAccessible::Button << "Check";
+    QTest::newRow("label_level") << "label_level" << QAccessible::StaticText << "Level:";
+}
+
+void TestScreen::accessibility()
+{
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, spoken);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child<QWidget>(qPrintable(name)));
+    QVERIFY(face);
+    QCOMPARE(face->role(), role);
+    QCOMPARE(face->text(QAccessible::Name), spoken);
+}
+
+void TestScreen::accessibilityFollowsTheGame()
+{
+    const auto spoken = [this](const char *name) {
+        return QAccessible::queryAccessibleInterface(child<QWidget>(name))->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken("text_rownania"), equation());
+    QCOMPARE(spoken("komunikat_button"), QString());
+    answer(QStringLiteral("x"));
+    QCOMPARE(spoken("komunikat"), QStringLiteral("Bad :("));
+    QCOMPARE(spoken("komunikat_button"), QStringLiteral("Wrong"));
+    answer(QString::number(current().result()));
+    QCOMPARE(spoken("komunikat"), QStringLiteral("Good :)"));
+    QCOMPARE(spoken("komunikat_button"), QStringLiteral("Right"));
+    QCOMPARE(spoken("text_rownania"), equation());
+    QTest::mouseClick(child<LevelButton>("b2"), Qt::LeftButton);
+    QCOMPARE(spoken("komunikat"), QString());
+    QCOMPARE(spoken("komunikat_button"), QString());
+}
+
+void TestScreen::tooltips()
+{
+    QCOMPARE(child<LevelButton>("b1")->toolTip(), QStringLiteral("Level 1: numbers 1 to 9; addition, subtraction"));
+    QCOMPARE(child<LevelButton>("b2")->toolTip(),
+             QStringLiteral("Level 2: numbers 0 to 20; addition, subtraction, multiplication"));
+    QCOMPARE(child<LevelButton>("b3")->toolTip(),
+             QStringLiteral("Level 3: numbers 0 to 40; addition, subtraction, multiplication of 0 to 20, "
+                            "division of up to 81 by 1 to 9"));
+}
+
+void TestScreen::levelShortcuts()
+{
+    QTRY_VERIFY(entry()->hasFocus());
+    for (const auto &[key, poziom] : {std::pair{Qt::Key_3, tivelo::P3}, std::pair{Qt::Key_2, tivelo::P2},
+                                      std::pair{Qt::Key_1, tivelo::P1}}) {
+        answer(QStringLiteral("x"));
+        QTest::keyClicks(entry(), QStringLiteral("5"));
+        QTest::keyClick(screen->windowHandle(), key, Qt::AltModifier);
+        QTRY_COMPARE(screen->poziom, poziom);
+        QVERIFY(message().isEmpty());
+        QVERIFY(entry()->text().isEmpty());
+        QVERIFY(entry()->hasFocus());
+    }
+    QCOMPARE(child<PictureButton>("b1")->normalPicture(), QStringLiteral("images/green_p.png"));
+}
+
+void TestScreen::tabReachesEveryControl()
+{
+    QTRY_VERIFY(entry()->hasFocus());
+    QSet<QString> reached;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QSet<QString>{"b1", "b2", "b3", "wynik", "b4"}));
+
+    // A focused tile is pressed with the space bar.
+    while (QApplication::focusWidget()->objectName() != QStringLiteral("b3"))
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Space);
+    QCOMPARE(screen->poziom, tivelo::P3);
+}
+
+void TestScreen::quitShortcut()
+{
+    QVERIFY(screen->isVisible());
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!screen->isVisible());
 }
 
 void TestScreen::independentGames()

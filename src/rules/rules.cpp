@@ -74,15 +74,24 @@ Dzialanie losuj_dzialanie(Zakres poziom, Silnik &silnik)
     return static_cast<Dzialanie>(lista[static_cast<std::size_t>(losuj(0, static_cast<int>(lista.size()) - 1, silnik))]);
 }
 
+Zakres zakres_operandow(Dzialanie dzialanie, Zakres poziom)
+{
+    if (dzialanie == Dzialanie::Dzielenie)
+        return P1;
+    if (dzialanie == Dzialanie::Mnozenie && poziom == P3)
+        return P2;
+    return poziom;
+}
+
 Operandy losuj_operandy(Dzialanie dzialanie, Zakres poziom, Silnik &silnik)
 {
+    const Zakres zakres = zakres_operandow(dzialanie, poziom);
     if (dzialanie == Dzialanie::Dzielenie) {
         // Drawn directly, not through losowanie, so no range line is written.
-        const int iloraz = losuj(P1.low, P1.high, silnik);
-        const int dzielnik = losuj(P1.low, P1.high, silnik);
-        return {P1, iloraz * dzielnik, dzielnik};
+        const int iloraz = losuj(zakres.low, zakres.high, silnik);
+        const int dzielnik = losuj(zakres.low, zakres.high, silnik);
+        return {zakres, iloraz * dzielnik, dzielnik};
     }
-    const Zakres zakres = (dzialanie == Dzialanie::Mnozenie && poziom == P3) ? P2 : poziom;
     const auto [x, y] = losowanie(zakres, silnik);
     return {zakres, x, y};
 }

@@ -60,9 +60,12 @@ struct Operandy {
     int y;
 };
 
-// Operands for an equation with the given symbol at the given level. A division is built
-// from its quotient and divisor, both 1..9, so it is always exact and never divides by 0;
-// level 3 multiplies within P2 to keep products small.
+// The range an operation's operands come from at a level. Level 3 multiplies within P2 to
+// keep products small; a division is built from a quotient and a divisor in P1, so it is
+// always exact and never divides by 0.
+Zakres zakres_operandow(Dzialanie dzialanie, Zakres poziom);
+
+// Operands for an equation with the given operation at the given level.
 Operandy losuj_operandy(Dzialanie dzialanie, Zakres poziom, Silnik &silnik);
 
 int rownanie(Dzialanie dzialanie, int x, int y);

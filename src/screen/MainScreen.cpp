@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <array>
@@ -56,6 +57,40 @@ void addCell(QWidget *panel, QWidget *cell)
     cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *grid = static_cast<QGridLayout *>(panel->layout());
     grid->addWidget(cell, 0, grid->count());
+}
+
+// What a level practises, told from the rules' own tables.
+QString levelDescription(int val)
+{
+    const Zakres poziom = zakres_poziomu(val);
+    QStringList operations;
+    for (const char s : symbole(poziom)) {
+        const auto operation = static_cast<Dzialanie>(s);
+        const Zakres operands = zakres_operandow(operation, poziom);
+        switch (operation) {
+        case Dzialanie::Dodawanie:
+            operations << QStringLiteral("addition");
+            break;
+        case Dzialanie::Odejmowanie:
+            operations << QStringLiteral("subtraction");
+            break;
+        case Dzialanie::Mnozenie:
+            operations << (operands == poziom ? QStringLiteral("multiplication")
+                                              : QStringLiteral("multiplication of %1 to %2").arg(operands.low).arg(operands.high));
+            break;
+        case Dzialanie::Dzielenie:
+            operations << QStringLiteral("division of up to %1 by %2 to %3")
+                              .arg(operands.high * operands.high)
+                              .arg(operands.low)
+                              .arg(operands.high);
+            break;
+        }
+    }
+    return QStringLiteral("Level %1: numbers %2 to %3; %4")
+        .arg(val)
+        .arg(poziom.low)
+        .arg(poziom.high)
+        .arg(operations.join(QStringLiteral(", ")));
 }
 
 QFont bigFont(QFont font)
@@ -127,6 +162,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     wynik = new QLineEdit(srodek);
     wynik->setObjectName(QStringLiteral("wynik"));
     wynik->setFont(bigFont(font));
+    wynik->setAccessibleName(QStringLiteral("Answer"));
     addCell(srodek, wynik);
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
 
@@ -143,27 +179,35 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     komunikat->setFont(bigFont(font));
     komunikat->setAlignment(Qt::AlignCenter);
     komunikat->setGeometry(windowRect(0, 40, box.width(), box.height()));
-    // The feedback picture follows the game but is not shown.
+    // The outcome as a shape as well as a colour, in the gap between the message and the check button.
     komunikat_button = new PictureButton(QString(), this);
     komunikat_button->setObjectName(QStringLiteral("komunikat_button"));
-    komunikat_button->setNormalPicture(QStringLiteral("images/white.png"));
-    komunikat_button->setGeometry(windowRect(120, 60, qRound(panel.width() * 0.1), qRound(panel.height() * 0.4)));
-    komunikat_button->hide();
+    komunikat_button->setFocusPolicy(Qt::NoFocus);
+    komunikat_button->setGeometry(windowRect(343, 67, qRound(panel.width() * 0.1), qRound(panel.height() * 0.4)));
+    showFeedback(QStringLiteral("images/white.png"), QString());
     b4 = new QPushButton(QStringLiteral("Check ?"), dol);
     b4->setObjectName(QStringLiteral("b4"));
     b4->setFont(bigFont(font));
+    b4->setAccessibleName(QStringLiteral("Check"));
     QPalette palette = b4->palette();
     palette.setColor(QPalette::Button, tinted(palette.color(QPalette::Button), GREEN));
     b4->setPalette(palette);
     // Positions in the panel are window positions too.
     b4->setGeometry(windowRect(470, 40, box.width(), box.height()).translated(-dol->pos()));
     connect(b4, &QPushButton::clicked, this, &MainScreen::sprawdzenie_wyniku);
+
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
 {
     auto *button = new LevelButton(val, parent);
     button->setObjectName(QStringLiteral("b%1").arg(val));
+    button->setAccessibleName(QStringLiteral("Level %1").arg(val));
+    button->setToolTip(levelDescription(val));
+    // A button's own shortcut clicks it without taking the focus from the entry.
+    button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + val)));
     button->setPressedPicture(MARKED[static_cast<std::size_t>(val - 1)]);
     button->setNormalPicture(val == 1 ? MARKED[0] : PLAIN[static_cast<std::size_t>(val - 1)]);
     connect(button, &LevelButton::wybrany, this, &MainScreen::ustaw_poziom);
@@ -205,7 +249,7 @@ void MainScreen::ustaw_poziom(const LevelButton *przycisk)
     tekst_rownania();
     wynik->clear();
     komunikat->setMarkupText(QString());
-    komunikat_button->setNormalPicture(QStringLiteral("images/white.png"));
+    showFeedback(QStringLiteral("images/white.png"), QString());
 }
 
 void MainScreen::sprawdzenie_wyniku()
@@ -226,10 +270,19 @@ void MainScreen::sprawdzenie_wyniku()
         wypisz(BAD.toStdString());
     }
     wynik->clear();
-    komunikat_button->setNormalPicture(dobrze ? QStringLiteral("images/good.png") : QStringLiteral("images/bad.png"));
+    if (dobrze)
+        showFeedback(QStringLiteral("images/good.png"), QStringLiteral("Right"));
+    else
+        showFeedback(QStringLiteral("images/bad.png"), QStringLiteral("Wrong"));
 
     wynik->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
+}
+
+void MainScreen::showFeedback(const QString &picture, const QString &name)
+{
+    komunikat_button->setNormalPicture(picture);
+    komunikat_button->setAccessibleName(name);
 }
 
 void MainScreen::paintEvent(QPaintEvent *)

@@ -42,6 +42,7 @@ protected:
 private:
     LevelButton *makeLevelButton(int val, QWidget *parent);
     void markLevel(int val);
+    void showFeedback(const QString &picture, const QString &name);
 
     tivelo::Silnik &silnik;
     QPixmap tlo;

@@ -38,4 +38,6 @@ void MarkupLabel::render()
         setTextFormat(Qt::PlainText);
         setText(m_text);
     }
+    // A screen reader reads what is shown, not the tags.
+    setAccessibleName(shownText());
 }
