@@ -99,11 +99,17 @@ QFont bigFont(QFont font)
     return font;
 }
 
-void setTextColor(QWidget *widget, const QColor &color)
+// The large, light, centred text of the level and equation rows.
+QLabel *lightLabel(const QString &name, const QString &text, QWidget *parent)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(bigFont(parent->font()));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, LIGHT_TEXT);
+    label->setPalette(palette);
+    return label;
 }
 
 QColor tinted(const QColor &color, const QColor &tint)
@@ -137,11 +143,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     poziomy = gridPanel(4, this);
     poziomy->setObjectName(QStringLiteral("poziomy"));
     poziomy->setGeometry(windowRect(40, 400, panel.width(), panel.height()));
-    label_level = new QLabel(QStringLiteral("Level:"), poziomy);
-    label_level->setObjectName(QStringLiteral("label_level"));
-    label_level->setFont(bigFont(font));
-    label_level->setAlignment(Qt::AlignCenter);
-    setTextColor(label_level, LIGHT_TEXT);
+    label_level = lightLabel(QStringLiteral("label_level"), QStringLiteral("Level:"), poziomy);
     b1 = makeLevelButton(1, poziomy);
     b2 = makeLevelButton(2, poziomy);
     b3 = makeLevelButton(3, poziomy);
@@ -153,11 +155,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     srodek = gridPanel(2, this);
     srodek->setObjectName(QStringLiteral("srodek"));
     srodek->setGeometry(windowRect(40, 200, panel.width(), panel.height()));
-    text_rownania = new QLabel(QString::fromStdString(zapis_rownania(x, dzialanie, y)), srodek);
-    text_rownania->setObjectName(QStringLiteral("text_rownania"));
-    text_rownania->setFont(bigFont(font));
-    text_rownania->setAlignment(Qt::AlignCenter);
-    setTextColor(text_rownania, LIGHT_TEXT);
+    text_rownania = lightLabel(QStringLiteral("text_rownania"),
+                               QString::fromStdString(zapis_rownania(x, dzialanie, y)), srodek);
     addCell(srodek, text_rownania);
     wynik = new QLineEdit(srodek);
     wynik->setObjectName(QStringLiteral("wynik"));
