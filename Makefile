@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build images clean
+.PHONY: run test memcheck tidy build images bench package screenshot clean
 
 run:
 	scripts/install-deps.sh run
@@ -13,10 +13,35 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The suite runs twice: as built, then built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in $(ASAN_BUILD), leaks counted (tests/lsan.supp lists what is forgiven, and why). The real-window
+# test stays out of the second run.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 test:
 	scripts/install-deps.sh test
 	$(MAKE) build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELO_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_play$$'
+
+# Valgrind over a 1000-answer session of the soak test; fails on any error or definite leak.
+# Qt 6.4 and fontconfig report none here, so there is no suppression file.
+memcheck:
+	scripts/install-deps.sh memcheck
+	$(MAKE) build
+	TIVELO_SOAK_ANSWERS=1000 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=1 \
+		--leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite \
+		--num-callers=30 $(BUILD)/tests/test_soak
+
+# clang-tidy over src/ with .clang-tidy, using the build's compile_commands.json.
+tidy:
+	scripts/install-deps.sh tidy
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/src/'
 
 # Redraws the pictures in images/ from tools/drawimages.
 images:
@@ -24,6 +49,31 @@ images:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS) --target drawimages
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/drawimages/drawimages images
+
+# Startup time, peak memory and answer latency, in a Release folder of its own under a private
+# Xvfb; the game is set against a bare Qt Widgets program. See BENCHMARKS.md.
+BENCH_BUILD ?= build-bench
+BENCH_RUNS ?= 20
+bench:
+	scripts/install-deps.sh bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tivelo baseline startup_bench answer_latency
+	$(BENCH_BUILD)/bench/startup_bench --runs $(BENCH_RUNS) $(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline \
+		-- $(BENCH_BUILD)/bench/answer_latency 10000
+
+# A .deb of the game in build-pkg/, installing to /usr.
+PKG_BUILD ?= build-pkg
+package:
+	scripts/install-deps.sh package
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+	cmake --build $(PKG_BUILD) -j $(JOBS) --target package
+
+# docs/screenshot.png: the game on a private Xvfb at level 2, just after a right answer.
+screenshot:
+	scripts/install-deps.sh screenshot
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target tivelo
+	scripts/screenshot.sh $(BUILD)/tivelo docs/screenshot.png
 
 clean:
 	rm -rf $(BUILD)

@@ -3,10 +3,15 @@
 # Usage: install-deps.sh run|test|...
 set -euo pipefail
 
-build=(cmake g++ make qt6-base-dev fonts-comic-neue)
+build=(cmake g++ make qt6-base-dev libxcb1-dev fonts-comic-neue)
 declare -A needs=(
     [run]="${build[*]}"
-    [test]="${build[*]} libgtest-dev"
+    [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick"
+    [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
+    [package]="${build[*]} dpkg-dev file"
+    [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"
+    [memcheck]="${build[*]} libgtest-dev valgrind"
+    [tidy]="${build[*]} libgtest-dev clang-tidy"
 )
 
 target=${1:?usage: install-deps.sh TARGET}

@@ -22,6 +22,15 @@ TEST(Levels, RangesAndTheirLevels)
     EXPECT_EQ(tekst(P3), "(0, 40)");
 }
 
+TEST(Diagnostics, ALineStaysOneLine)
+{
+    CapturedOutput output;
+    wypisz("5\n6");
+    wypisz("7\r\n");
+    wypisz("");
+    EXPECT_EQ(output.take(), (std::vector<std::string>{"5 6", "7  ", ""}));
+}
+
 TEST(Losowanie, DrawsWithinTheRangeAndWritesItOnce)
 {
     Silnik silnik(7);

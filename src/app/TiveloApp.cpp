@@ -3,13 +3,18 @@
 #include "MainScreen.h"
 #include "window.h"
 
-
+#include <QIcon>
 
 TiveloApp::TiveloApp(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     // The same look on every desktop: the screen is drawn for Fusion's button faces.
     setStyle(QStringLiteral("Fusion"));
+    // The id the files in data/ are named after, so that the desktop can match the window
+    // to its menu entry and icon.
+    setDesktopFileName(QStringLiteral("io.github.tivelo.Tivelo"));
+    // X11 window managers take the icon from the window, not from the desktop entry.
+    setWindowIcon(QIcon(QStringLiteral(":/io.github.tivelo.Tivelo.png")));
 }
 
 std::unique_ptr<MainScreen> TiveloApp::build() const

@@ -1,5 +1,6 @@
 #include "rules.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace tivelo {
@@ -40,7 +41,10 @@ Silnik &silnik_procesu()
 
 void wypisz(std::string_view linia)
 {
-    std::cout << linia << std::endl;
+    // A typed answer can hold a pasted line break; it must not split its line in two.
+    std::string jedna(linia);
+    std::replace_if(jedna.begin(), jedna.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::cout << jedna << std::endl;
 }
 
 static int losuj(int low, int high, Silnik &silnik)

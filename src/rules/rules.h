@@ -44,7 +44,7 @@ using Silnik = std::mt19937;
 Silnik &silnik_procesu();
 
 // Writes one diagnostic line to standard output and flushes it, so that a reader
-// through a pipe sees it at once.
+// through a pipe sees it at once. Line breaks inside it are written as spaces.
 void wypisz(std::string_view linia);
 
 // Two independent uniform draws from the range, x first; writes the range as a diagnostic line.

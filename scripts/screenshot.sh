@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Takes the picture of the game for the documentation on a private X server: level 2
+# selected and a right answer just given, so every part of the screen is in use.
+# Usage: screenshot.sh PATH/TO/tivelo OUTPUT.png
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/xsession.sh
+source "$here/../tests/e2e/xsession.sh"
+
+game=${1:?usage: screenshot.sh PATH/TO/tivelo OUTPUT.png}
+output=${2:?usage: screenshot.sh PATH/TO/tivelo OUTPUT.png}
+
+# Waits, for at most 3 s, until the screen has at least MIN pixels near COLOR in REGION.
+wait_for_pixels() {
+    local region=$1 color=$2 min=$3 deadline=$((SECONDS + 3)) count
+    while :; do
+        xs_screenshot "$XS_DIR/shot.miff"
+        count=$(xs_count_colors "$XS_DIR/shot.miff" 12% "$region:$color")
+        ((count >= min)) && return 0
+        ((SECONDS < deadline)) || xs_fail "the screen did not show $color in $region within 3 s"
+        sleep 0.05
+    done
+}
+
+xs_start_xvfb 800x600
+xs_start_game "$game"
+xs_expect_line "(1, 9)"
+xs_expect_line "(100, 30)"
+xs_focus
+
+# Level 2's tile, then its white ring along the tile's bottom edge.
+xdotool mousemove 490 110 click 1 mousemove 799 599
+xs_expect_line "(0, 20)"
+wait_for_pixels 140x14+420+184 white 500
+
+# A wrong answer tells the result; the right one follows.
+xdotool type -- x
+xdotool key Return
+result=
+xs_read_line result
+xs_expect_line x
+xs_expect_line "[color=ff3333]Bad :([/color]"
+xdotool type -- "$result"
+xdotool key Return
+xs_expect_line "$result"
+xs_expect_line "$result"
+xs_expect_line "(0, 20)"
+xs_expect_line "(0, 20)"
+wait_for_pixels 288x126+0+434 '#10a337' 300
+
+mkdir -p "$(dirname "$output")"
+# Without the time stamps, a picture of the same screen is the same file.
+/usr/bin/import -window "$XS_WID" -define png:exclude-chunks=date,time "$output" ||
+    xs_fail "could not take the screenshot"
+size=$(/usr/bin/identify -format '%wx%h' "$output")
+[[ $size == 800x600 ]] || xs_fail "the screenshot is $size, not 800x600"
+echo "Wrote $output ($size)"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Usage: display_check.sh TIVELO
+# Without a display it can reach, the game says so in one line and exits with status 2 instead
+# of letting Qt abort; with one, or with a platform chosen for Qt, it starts.
+set -uo pipefail
+tivelo=${1:?usage: display_check.sh TIVELO}
+source "$(dirname "$0")/first_line.sh"
+
+tmp=$(mktemp -d)
+xvfb=
+cleanup() {
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+mkdir -m 700 "$tmp/runtime"
+
+# A display number nothing listens on: no lock file, no socket file, no abstract socket.
+free=99
+while [[ -e /tmp/.X$free-lock || -e /tmp/.X11-unix/X$free ]] \
+    || grep -q "@/tmp/.X11-unix/X$free\$" /proc/net/unix; do
+    ((free++))
+done
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The environment holds only PATH and the given variables.
+fails() {
+    local expected=$1 status
+    shift
+    env -i PATH="$PATH" "$@" "$tivelo" >"$tmp/out" 2>"$tmp/err"
+    status=$?
+    [[ $status -eq 2 ]] || fail "[$*] exit status $status, not 2"
+    [[ $(cat "$tmp/err") == "$expected" && $(wc -l <"$tmp/err") -eq 1 ]] \
+        || fail "[$*] standard error was: $(cat "$tmp/err")"
+    [[ ! -s $tmp/out ]] || fail "[$*] standard output was: $(cat "$tmp/out")"
+}
+
+fails "tivelo: cannot open the display: no DISPLAY or WAYLAND_DISPLAY is set"
+fails "tivelo: cannot open the display: no DISPLAY or WAYLAND_DISPLAY is set" DISPLAY=
+fails "tivelo: cannot connect to display :$free" DISPLAY=:$free
+
+starts() {
+    local line
+    line=$(first_line env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" "$@")
+    [[ $line == "(1, 9)" ]] || fail "[$*] did not start: first line '$line'"
+}
+
+starts QT_QPA_PLATFORM=offscreen "$tivelo"
+starts DISPLAY=:$free "$tivelo" -platform offscreen
+
+Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $tmp/display ]] && break
+    sleep 0.1
+done
+if [[ -s $tmp/display ]]; then
+    starts DISPLAY=:$(cat "$tmp/display") "$tivelo"
+else
+    fail "Xvfb did not start"
+fi
+
+exit $((failures > 0))

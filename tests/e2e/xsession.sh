@@ -1,0 +1,131 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end test and the screenshot script: a private X server, the game
+# running on it with its standard output readable line by line, input, and screen sampling.
+# Everything started here is stopped by PID when the sourcing script exits.
+
+XS_DIR=
+XS_XVFB_PID=
+XS_GAME_PID=
+XS_OUT=
+XS_WID=
+
+xs_fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n $XS_DIR && -s $XS_DIR/game.err ]]; then
+        echo "--- game's standard error (last lines):" >&2
+        tail -n 20 "$XS_DIR/game.err" >&2
+    fi
+    exit 1
+}
+
+xs_cleanup() {
+    # Stopping the processes must not change the script's own exit status.
+    local status=$? pid
+    for pid in "$XS_GAME_PID" "$XS_XVFB_PID"; do
+        [[ -n $pid ]] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    XS_GAME_PID='' XS_XVFB_PID=''
+    [[ -z $XS_DIR ]] || rm -rf "$XS_DIR"
+    XS_DIR=
+    return "$status"
+}
+
+# Starts an X server of its own (24-bit, WIDTHxHEIGHT) and points DISPLAY at it.
+xs_start_xvfb() {
+    local size=${1:-800x600}
+    command -v Xvfb >/dev/null || xs_fail "Xvfb is not installed (scripts/install-deps.sh test)"
+    XS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tivelo-x.XXXXXX")
+    trap xs_cleanup EXIT
+    trap 'exit 130' INT TERM
+    export XDG_RUNTIME_DIR=$XS_DIR/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY
+
+    # The server picks a free display number itself and writes it to the pipe once it accepts clients.
+    mkfifo "$XS_DIR/displayfd"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -nolisten tcp \
+        3>"$XS_DIR/displayfd" </dev/null >"$XS_DIR/xvfb.log" 2>&1 &
+    XS_XVFB_PID=$!
+    local number=
+    IFS= read -r -t 10 number <"$XS_DIR/displayfd"
+    [[ $number =~ ^[0-9]+$ ]] || xs_fail "Xvfb reported no display: $(tail -n 5 "$XS_DIR/xvfb.log")"
+    export DISPLAY=:$number
+}
+
+# Starts the game on the X server and waits for its window; XS_WID is the window's id.
+xs_start_game() {
+    local binary=$1
+    [[ -x $binary ]] || xs_fail "no game binary at '$binary'"
+    mkfifo "$XS_DIR/game.out"
+    QT_QPA_PLATFORM=xcb "$binary" </dev/null >"$XS_DIR/game.out" 2>"$XS_DIR/game.err" &
+    XS_GAME_PID=$!
+    exec {XS_OUT}<"$XS_DIR/game.out"
+    xs_wait_window
+}
+
+# Polls for the visible window, 50 ms apart, for at most 10 s.
+xs_wait_window() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        # Finding nothing is a failure to xdotool, and only means "not yet" here.
+        XS_WID=$(xdotool search --onlyvisible --name '^Tivelo$' 2>/dev/null | head -n 1 || true)
+        [[ -n $XS_WID ]] && return 0
+        kill -0 "$XS_GAME_PID" 2>/dev/null || xs_fail "the game exited before showing its window"
+        sleep 0.05
+    done
+    xs_fail "no visible window named 'Tivelo' within 10 s"
+}
+
+# Gives the window the keyboard; with no window manager nobody else does.
+xs_focus() {
+    timeout 5 xdotool windowfocus --sync "$XS_WID" || xs_fail "could not focus window $XS_WID"
+}
+
+# Reads the game's next output line into the named variable, waiting at most TIMEOUT seconds;
+# WHY, if given, tells what a missing line means.
+# shellcheck disable=SC2034 # xs_line_ names the caller's variable
+xs_read_line() {
+    local -n xs_line_=$1
+    local timeout=${2:-5} why=${3:-} status=0
+    IFS= read -r -t "$timeout" -u "$XS_OUT" xs_line_ || status=$?
+    if ((status > 128)); then
+        xs_fail "no output line from the game within ${timeout} s${why:+: $why}"
+    elif ((status != 0)); then
+        xs_fail "the game's output ended (the game has exited)"
+    fi
+}
+
+xs_expect_line() {
+    local expected=$1 line
+    xs_read_line line "${2:-5}"
+    [[ $line == "$expected" ]] || xs_fail "expected output line '$expected', got '$line'"
+}
+
+# True when the game writes nothing more within TIMEOUT seconds.
+xs_no_line() {
+    local line
+    if IFS= read -r -t "${1:-0.3}" -u "$XS_OUT" line; then
+        echo "unexpected output line '$line'" >&2
+        return 1
+    fi
+    return 0
+}
+
+xs_screenshot() {
+    /usr/bin/import -window "${2:-root}" "$1" || xs_fail "could not take a screenshot"
+}
+
+# Prints, one per line, how many pixels of each REGION of IMAGE are within FUZZ of a colour.
+# A region is "WxH+X+Y:COLOR".
+xs_count_colors() {
+    local image=$1 fuzz=$2 spec
+    shift 2
+    local args=()
+    for spec in "$@"; do
+        args+=('(' -clone 0 -crop "${spec%%:*}" +repage
+               -fuzz "$fuzz" -fill magenta -opaque "${spec#*:}" -fuzz 0 -fill black +opaque magenta ')')
+    done
+    /usr/bin/convert "$image" "${args[@]}" -delete 0 -format '%[fx:round(mean.r*w*h)]\n' info:
+}

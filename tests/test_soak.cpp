@@ -1,0 +1,288 @@
+// A long session through the screen's own handlers: the game must stay consistent with what
+// was typed, write exactly its lines for every action, and run in flat memory.
+//
+// TIVELO_SOAK_ANSWERS sets the number of answers (default 100000); make memcheck runs 1000,
+// as valgrind is some fifty times slower. The sanitizer build plays the full count.
+
+#include "LevelButton.h"
+#include "LineCapture.h"
+#include "MainScreen.h"
+#include "MarkupLabel.h"
+#include "TiveloApp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+namespace {
+
+const QString GOOD = QStringLiteral("[color=10a337]Good :)[/color]");
+const QString BAD = QStringLiteral("[color=ff3333]Bad :([/color]");
+const std::string BAD_LINE = BAD.toStdString();
+struct Level {
+    int low;
+    int high;
+    std::string line; // the range as the game writes it
+    QString symbols;
+};
+const std::array<Level, 3> LEVELS{Level{1, 9, "(1, 9)", QStringLiteral("+-")},
+                                  Level{0, 20, "(0, 20)", QStringLiteral("+-x")},
+                                  Level{0, 40, "(0, 40)", QStringLiteral("+-x:")}};
+
+struct Equation {
+    int x = 0;
+    char op = 0;
+    int y = 0;
+
+    int result() const
+    {
+        switch (op) {
+        case '+':
+            return x + y;
+        case '-':
+            return x - y;
+        case 'x':
+            return x * y;
+        default:
+            return x / y;
+        }
+    }
+};
+
+// Reads "a+b=", "a-b=", "axb=" or "a:b="; false for anything else.
+bool parseEquation(const QString &text, Equation &equation)
+{
+    if (!text.endsWith(u'='))
+        return false;
+    const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[-+x:]")));
+    if (at <= 0)
+        return false;
+    bool xOk = false;
+    bool yOk = false;
+    equation.x = text.left(at).toInt(&xOk);
+    equation.op = text.at(at).toLatin1();
+    equation.y = text.mid(at + 1, text.size() - at - 2).toInt(&yOk);
+    return xOk && yOk && (equation.op != ':' || equation.y != 0);
+}
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+int answerCount()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("TIVELO_SOAK_ANSWERS", &ok);
+    return ok && count > 0 ? count : 100000;
+}
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::ostringstream out;
+    for (const std::string &line : lines)
+        out << '"' << line << "\" ";
+    return out.str();
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void longSession();
+
+private:
+    template<typename T>
+    T *child(const MainScreen &screen, const char *name)
+    {
+        auto *widget = screen.findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+};
+
+void TestSoak::longSession()
+{
+    const int answers = answerCount();
+    // The test's own choices are seeded so that a failure replays; the game draws its own.
+    std::mt19937 choices(20240611);
+    const auto percent = [&choices] { return std::uniform_int_distribution<int>(0, 99)(choices); };
+
+    LineCapture output;
+    const std::unique_ptr<MainScreen> screen = static_cast<TiveloApp *>(qApp)->build();
+    QCOMPARE(output.take(), (std::vector<std::string>{"(1, 9)", "(100, 30)"}));
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+
+    auto *equationLabel = child<QLabel>(*screen, "text_rownania");
+    auto *wynik = child<QLineEdit>(*screen, "wynik");
+    auto *komunikat = child<MarkupLabel>(*screen, "komunikat");
+    auto *b4 = child<QPushButton>(*screen, "b4");
+    const std::array<LevelButton *, 3> levelButtons{child<LevelButton>(*screen, "b1"),
+                                                    child<LevelButton>(*screen, "b2"),
+                                                    child<LevelButton>(*screen, "b3")};
+    int level = 1;
+    const auto levelAt = [&level]() -> const Level & { return LEVELS[static_cast<std::size_t>(level - 1)]; };
+    QVERIFY(output.take().empty());
+
+    Equation equation;
+    // The equation now shown must belong to the level and to the range its draw wrote
+    // (none for a division, which is built from a quotient and divisor of 1..9).
+    const auto checkEquation = [&](const std::string *drawLine) -> QString {
+        const QString text = equationLabel->text();
+        if (!parseEquation(text, equation))
+            return QStringLiteral("not an equation: ") + text;
+        if (!levelAt().symbols.contains(QLatin1Char(equation.op)))
+            return QStringLiteral("%1 at level %2").arg(text).arg(level);
+        if (equation.op == ':') {
+            const int quotient = equation.result();
+            const bool exact = quotient * equation.y == equation.x;
+            if (drawLine || !exact || quotient < 1 || quotient > 9 || equation.y < 1 || equation.y > 9)
+                return QStringLiteral("division %1 with draw line %2").arg(text, drawLine ? drawLine->c_str() : "none");
+            return {};
+        }
+        // Level 3 multiplies within level 2's range.
+        const Level &range = (equation.op == 'x' && level == 3) ? LEVELS[1] : levelAt();
+        if (!drawLine || *drawLine != range.line)
+            return QStringLiteral("%1 at level %2 with draw line %3").arg(text).arg(level).arg(drawLine ? drawLine->c_str() : "none");
+        if (equation.x < range.low || equation.x > range.high || equation.y < range.low || equation.y > range.high)
+            return QStringLiteral("%1 outside %2").arg(text, range.line.c_str());
+        return {};
+    };
+    // A new equation writes its range line unless it is a division; the line comes last.
+    const auto checkNewEquation = [&](const std::vector<std::string> &lines, std::size_t fixed) -> QString {
+        if (lines.size() != fixed && lines.size() != fixed + 1)
+            return QStringLiteral("lines: ") + QString::fromStdString(joined(lines));
+        return checkEquation(lines.size() == fixed + 1 ? &lines.back() : nullptr);
+    };
+
+    QString problem = checkEquation(&LEVELS[0].line);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    int rights = 0;
+    int goods = 0;
+    int levelChanges = 0;
+    long baseline = -1;
+    for (int answer = 0; answer < answers; ++answer) {
+        if (percent() < 5) {
+            level = std::uniform_int_distribution<int>(1, 3)(choices);
+            // A button press repaints at once, which costs more than the rest of an answer;
+            // most changes call the handler the click is connected to.
+            if (percent() < 20)
+                QTest::mouseClick(levelButtons[static_cast<std::size_t>(level - 1)], Qt::LeftButton);
+            else
+                screen->ustaw_poziom(levelButtons[static_cast<std::size_t>(level - 1)]);
+            ++levelChanges;
+            const std::vector<std::string> &lines = output.take();
+            problem = checkNewEquation(lines, 0);
+            if (problem.isEmpty() && (!komunikat->markupText().isEmpty() || !wynik->text().isEmpty()))
+                problem = QStringLiteral("the level change left the message or the entry");
+            if (problem.isEmpty() && (screen->poziom.low != levelAt().low || screen->poziom.high != levelAt().high))
+                problem = QStringLiteral("the game is not at level %1").arg(level);
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("level change %1: %2").arg(levelChanges).arg(problem)));
+        }
+
+        const QString before = equationLabel->text();
+        const int expected = equation.result();
+        const QString right = QString::number(expected);
+        QString typed;
+        const int kind = percent();
+        if (kind < 60) {
+            typed = right;
+        } else if (kind < 90) {
+            const std::array<QString, 8> wrong{QString::number(expected + 1), QString::number(expected - 1),
+                                               QStringLiteral("0") + right, QStringLiteral(" ") + right,
+                                               right + QStringLiteral(" "), QStringLiteral("+") + right,
+                                               right + right, QStringLiteral("x")};
+            typed = wrong[std::uniform_int_distribution<std::size_t>(0, wrong.size() - 1)(choices)];
+        }
+        const bool isRight = typed == right;
+        rights += isRight ? 1 : 0;
+
+        // Keys one by one are slow, so most answers are set whole, as a paste would.
+        const int route = percent();
+        if (route < 5)
+            QTest::keyClicks(wynik, typed);
+        else
+            wynik->setText(typed);
+        if (wynik->text() != typed)
+            QFAIL(qPrintable(QStringLiteral("the entry holds \"%1\" after \"%2\"").arg(wynik->text(), typed)));
+        if (route % 50 == 0)
+            QTest::mouseClick(b4, Qt::LeftButton);
+        else if (route % 10 == 1)
+            screen->sprawdzenie_wyniku();
+        else
+            QTest::keyClick(wynik, Qt::Key_Return);
+
+        const bool good = komunikat->markupText() == GOOD;
+        goods += good ? 1 : 0;
+        const std::vector<std::string> &lines = output.take();
+        problem.clear();
+        if (lines.size() < 3 || lines[0] != right.toStdString() || lines[1] != typed.toStdString())
+            problem = QStringLiteral("lines: ") + QString::fromStdString(joined(lines));
+        else if (good != isRight || (!good && komunikat->markupText() != BAD))
+            problem = QStringLiteral("message %1 for \"%2\"").arg(komunikat->markupText(), typed);
+        else if (isRight && lines[2] != levelAt().line)
+            problem = QStringLiteral("level line: ") + QString::fromStdString(joined(lines));
+        else if (isRight)
+            problem = checkNewEquation(lines, 3);
+        else if (lines.size() != 3 || lines[2] != BAD_LINE)
+            problem = QStringLiteral("lines: ") + QString::fromStdString(joined(lines));
+        else if (equationLabel->text() != before)
+            problem = QStringLiteral("a wrong answer changed the equation to ") + equationLabel->text();
+        if (problem.isEmpty() && !wynik->text().isEmpty())
+            problem = QStringLiteral("the entry was not cleared");
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("answer %1, \"%2\" to %3: %4").arg(answer).arg(typed, right, problem)));
+
+        // The event loop runs between a child's keystrokes; here it runs often enough to
+        // deliver the focus and repaint requests without painting after every answer.
+        if (answer % 64 == 0)
+            QCoreApplication::processEvents();
+        if (answer + 1 == std::min(answers, 1000)) {
+            QCoreApplication::processEvents();
+            baseline = residentKiB();
+        }
+    }
+    QCoreApplication::processEvents();
+    const long end = residentKiB();
+
+    QCOMPARE(goods, rights);
+    QVERIFY(output.take().empty());
+    QVERIFY(output.unfinished().empty());
+    QVERIFY(baseline > 0);
+    qInfo("%d answers, %d right, %d level changes; resident %ld kB after 1000 answers, %ld kB at the end",
+          answers, rights, levelChanges, baseline, end);
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory back in quarantine, so resident memory grows by design.
+    qInfo("resident memory not checked under AddressSanitizer");
+#else
+    QVERIFY2(end - baseline < 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(end - baseline)));
+#endif
+}
+
+int main(int argc, char *argv[])
+{
+    TiveloApp app(argc, argv);
+    TestSoak test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_soak.moc"
