@@ -4,6 +4,7 @@
 #include "LineCapture.h"
 #include "MainScreen.h"
 #include "MarkupLabel.h"
+#include "ShownEquation.h"
 #include "TiveloApp.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -35,22 +35,8 @@ const std::string LEVEL_LINE = "(0, 40)";
 
 std::optional<int> expectedResult(const QString &equation)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d+)([-+x:])(\\d+)=$"));
-    const auto match = form.match(equation);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int x = match.captured(1).toInt();
-    const int y = match.captured(3).toInt();
-    switch (match.captured(2).at(0).unicode()) {
-    case '+':
-        return x + y;
-    case '-':
-        return x - y;
-    case 'x':
-        return x * y;
-    default:
-        return y == 0 ? std::nullopt : std::optional<int>(x / y);
-    }
+    const auto shown = ShownEquation::read(equation);
+    return shown ? std::optional<int>(shown->result()) : std::nullopt;
 }
 
 QString codePoint(char32_t c)

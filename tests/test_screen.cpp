@@ -1,4 +1,5 @@
 #include "CapturedOutput.h"
+#include "ShownEquation.h"
 #include "LevelButton.h"
 #include "MainScreen.h"
 #include "MarkupLabel.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -30,36 +30,6 @@ namespace {
 
 const QString GOOD = QStringLiteral("[color=10a337]Good :)[/color]");
 const QString BAD = QStringLiteral("[color=ff3333]Bad :([/color]");
-
-struct Equation {
-    int x;
-    QChar op;
-    int y;
-
-    // Worked out here rather than by the game's rules, so that a fault there shows.
-    int result() const
-    {
-        switch (op.unicode()) {
-        case '+':
-            return x + y;
-        case '-':
-            return x - y;
-        case 'x':
-            return x * y;
-        default:
-            return x / y;
-        }
-    }
-};
-
-std::optional<Equation> parse(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral("^(\\d+)([-+x:])(\\d+)=$"));
-    const auto match = form.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return Equation{match.captured(1).toInt(), match.captured(2).at(0), match.captured(3).toInt()};
-}
 
 enum class Route { Enter, KeypadEnter, Button };
 
@@ -134,7 +104,7 @@ private:
     QString message() const { return child<MarkupLabel>("komunikat")->markupText(); }
     QLineEdit *entry() const { return child<QLineEdit>("wynik"); }
     void answer(const QString &typed, Route route = Route::Enter);
-    Equation current() const;
+    ShownEquation current() const;
 
     std::unique_ptr<CapturedOutput> output;
     std::unique_ptr<MainScreen> screen;
@@ -174,9 +144,9 @@ void TestScreen::answer(const QString &typed, Route route)
     }
 }
 
-Equation TestScreen::current() const
+ShownEquation TestScreen::current() const
 {
-    const auto parsed = parse(equation());
+    const auto parsed = ShownEquation::read(equation());
     if (!parsed)
         qFatal("not an equation: %s", qPrintable(equation()));
     return *parsed;
@@ -290,8 +260,8 @@ void TestScreen::pictures()
 void TestScreen::start()
 {
     QCOMPARE(startLines, (Lines{"(1, 9)", "(100, 30)"}));
-    const Equation first = current();
-    QCOMPARE(first.op, QChar(u'+'));
+    const ShownEquation first = current();
+    QCOMPARE(first.op, '+');
     QVERIFY(first.x >= 1 && first.x <= 9 && first.y >= 1 && first.y <= 9);
     QCOMPARE(screen->poziom, tivelo::P1);
     QVERIFY(entry()->text().isEmpty());
@@ -323,7 +293,7 @@ void TestScreen::answer()
 {
     QFETCH(Route, route);
     QFETCH(bool, right);
-    const Equation before = current();
+    const ShownEquation before = current();
     const QString expected = QString::number(before.result());
     const QString typed = right ? expected : expected + QStringLiteral("1");
 
@@ -340,7 +310,7 @@ void TestScreen::answer()
         QCOMPARE(lines[2], "(1, 9)");
         // Level 1 draws every new equation through a range line.
         QCOMPARE(lines, (Lines{lines[0], lines[1], "(1, 9)", "(1, 9)"}));
-        QVERIFY(current().op == u'+' || current().op == u'-');
+        QVERIFY(current().op == '+' || current().op == '-');
     } else {
         QCOMPARE(message(), BAD);
         QCOMPARE(child<MarkupLabel>("komunikat")->shownText(), QStringLiteral("Bad :("));
@@ -459,7 +429,7 @@ void TestScreen::level()
     QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/white.png"));
     // A new equation: a range line, unless it is a division.
     const Lines lines = output->take();
-    QCOMPARE(lines.size(), current().op == u':' ? 0u : 1u);
+    QCOMPARE(lines.size(), current().op == ':' ? 0u : 1u);
 
     // The same level again still starts afresh.
     answer(QStringLiteral("x"));
@@ -486,7 +456,7 @@ void TestScreen::levelRanges()
     // Start from the hardest level so that a return to an easier one is checked too.
     QTest::mouseClick(child<LevelButton>("b3"), Qt::LeftButton);
 
-    std::set<QChar> seen;
+    std::set<char> seen;
     const int high = tivelo::zakres_poziomu(val).high;
     for (int i = 0; i < 400; ++i) {
         // Alternate new equations by level change and by right answer.
@@ -494,20 +464,17 @@ void TestScreen::levelRanges()
             QTest::mouseClick(button, Qt::LeftButton);
         else
             answer(QString::number(current().result()));
-        const Equation e = current();
+        const ShownEquation e = current();
         seen.insert(e.op);
-        if (e.op == u':') {
+        if (e.op == ':') {
             QVERIFY(e.y >= 1 && e.y <= 9 && e.x % e.y == 0 && e.x / e.y >= 1 && e.x / e.y <= 9);
         } else {
-            const int limit = e.op == u'x' ? qMin(high, 20) : high;
+            const int limit = e.op == 'x' ? qMin(high, 20) : high;
             QVERIFY2(e.x <= limit && e.y <= limit, qPrintable(equation()));
             QVERIFY2(val != 1 || (e.x >= 1 && e.y >= 1), qPrintable(equation()));
         }
     }
-    QString ops;
-    for (QChar c : seen)
-        ops += c;
-    QCOMPARE(ops, operations);
+    QCOMPARE(QString::fromLatin1(std::string(seen.begin(), seen.end())), operations);
 }
 
 void TestScreen::levelClickKeepsTheKeyboard()

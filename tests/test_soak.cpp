@@ -8,12 +8,12 @@
 #include "LineCapture.h"
 #include "MainScreen.h"
 #include "MarkupLabel.h"
+#include "ShownEquation.h"
 #include "TiveloApp.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
@@ -37,41 +37,6 @@ const std::array<Level, 3> LEVELS{Level{1, 9, "(1, 9)", QStringLiteral("+-")},
                                   Level{0, 20, "(0, 20)", QStringLiteral("+-x")},
                                   Level{0, 40, "(0, 40)", QStringLiteral("+-x:")}};
 
-struct Equation {
-    int x = 0;
-    char op = 0;
-    int y = 0;
-
-    int result() const
-    {
-        switch (op) {
-        case '+':
-            return x + y;
-        case '-':
-            return x - y;
-        case 'x':
-            return x * y;
-        default:
-            return x / y;
-        }
-    }
-};
-
-// Reads "a+b=", "a-b=", "axb=" or "a:b="; false for anything else.
-bool parseEquation(const QString &text, Equation &equation)
-{
-    if (!text.endsWith(u'='))
-        return false;
-    const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[-+x:]")));
-    if (at <= 0)
-        return false;
-    bool xOk = false;
-    bool yOk = false;
-    equation.x = text.left(at).toInt(&xOk);
-    equation.op = text.at(at).toLatin1();
-    equation.y = text.mid(at + 1, text.size() - at - 2).toInt(&yOk);
-    return xOk && yOk && (equation.op != ':' || equation.y != 0);
-}
 
 long residentKiB()
 {
@@ -142,13 +107,15 @@ void TestSoak::longSession()
     const auto levelAt = [&level]() -> const Level & { return LEVELS[static_cast<std::size_t>(level - 1)]; };
     QVERIFY(output.take().empty());
 
-    Equation equation;
+    ShownEquation equation;
     // The equation now shown must belong to the level and to the range its draw wrote
     // (none for a division, which is built from a quotient and divisor of 1..9).
     const auto checkEquation = [&](const std::string *drawLine) -> QString {
         const QString text = equationLabel->text();
-        if (!parseEquation(text, equation))
+        const auto shown = ShownEquation::read(text);
+        if (!shown)
             return QStringLiteral("not an equation: ") + text;
+        equation = *shown;
         if (!levelAt().symbols.contains(QLatin1Char(equation.op)))
             return QStringLiteral("%1 at level %2").arg(text).arg(level);
         if (equation.op == ':') {
