@@ -1,6 +1,7 @@
 #include "TiveloApp.h"
 
 #include "MainScreen.h"
+#include "pictures.h"
 #include "window.h"
 
 #include <QIcon>
@@ -14,7 +15,7 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     // to its menu entry and icon.
     setDesktopFileName(QStringLiteral("io.github.tivelo.Tivelo"));
     // X11 window managers take the icon from the window, not from the desktop entry.
-    setWindowIcon(QIcon(QStringLiteral(":/io.github.tivelo.Tivelo.png")));
+    setWindowIcon(QIcon(tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png"))));
 }
 
 std::unique_ptr<MainScreen> TiveloApp::build() const

@@ -16,7 +16,7 @@ void PictureButton::setNormalPicture(const QString &path)
     if (path == m_normalPath)
         return;
     m_normalPath = path;
-    m_normal = tivelo::loadPicture(path);
+    m_normal = QPixmap();
     update();
 }
 
@@ -25,15 +25,25 @@ void PictureButton::setPressedPicture(const QString &path)
     if (path == m_pressedPath)
         return;
     m_pressedPath = path;
-    m_pressed = tivelo::loadPicture(path);
+    m_pressed = QPixmap();
     update();
+}
+
+// Faces are decoded when first drawn, so a face that is never shown costs nothing.
+const QPixmap &PictureButton::face(bool pressed) const
+{
+    QPixmap &pixmap = pressed ? m_pressed : m_normal;
+    if (pixmap.isNull())
+        pixmap = tivelo::loadPicture(pressed ? m_pressedPath : m_normalPath);
+    return pixmap;
 }
 
 QSize PictureButton::sizeHint() const
 {
-    if (m_normal.isNull())
+    const QPixmap &normal = face(false);
+    if (normal.isNull())
         return QPushButton::sizeHint();
-    return (m_normal.deviceIndependentSize().toSize()).expandedTo(QPushButton::sizeHint());
+    return normal.deviceIndependentSize().toSize().expandedTo(QPushButton::sizeHint());
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -43,11 +53,10 @@ void PictureButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
 
     // The picture takes the place of the style's bevel.
-    const QPixmap &face = (isDown() && !m_pressed.isNull()) ? m_pressed : m_normal;
     if (!isEnabled())
         painter.setOpacity(0.5);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), face);
+    painter.drawPixmap(rect(), face(isDown() && !m_pressedPath.isEmpty()));
     painter.setOpacity(1.0);
 
     painter.drawControl(QStyle::CE_PushButtonLabel, option);

@@ -25,8 +25,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    const QPixmap &face(bool pressed) const;
+
     QString m_normalPath;
     QString m_pressedPath;
-    QPixmap m_normal;
-    QPixmap m_pressed;
+    mutable QPixmap m_normal;
+    mutable QPixmap m_pressed;
 };

@@ -1,10 +1,30 @@
 #include "pictures.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QString>
 
 namespace tivelo {
+
+namespace {
+
+QPixmap decode(const QString &resource)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(resource, &pixmap))
+        return pixmap;
+    // Named as PNG, so that Qt does not load every image format plugin to probe the file first.
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    pixmap = QPixmap::fromImage(reader.read());
+    if (!pixmap.isNull())
+        QPixmapCache::insert(resource, pixmap);
+    return pixmap;
+}
+
+} // namespace
 
 QPixmap loadPicture(const QString &path)
 {
@@ -13,14 +33,13 @@ QPixmap loadPicture(const QString &path)
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         QString large = QStringLiteral(":/") + path;
         large.insert(large.lastIndexOf(u'.'), QStringLiteral("@2x"));
-        QPixmap pixmap(large);
+        QPixmap pixmap = decode(large);
         if (!pixmap.isNull()) {
             pixmap.setDevicePixelRatio(2.0);
             return pixmap;
         }
     }
-    // QPixmap keeps loaded files in QPixmapCache, so switching faces back and forth decodes nothing twice.
-    return QPixmap(QStringLiteral(":/") + path);
+    return decode(QStringLiteral(":/") + path);
 }
 
 } // namespace tivelo

@@ -5,7 +5,8 @@ class QString;
 
 namespace tivelo {
 
-// Loads a picture by its relative name, such as "images/red.png", from the compiled-in resources.
+// A picture by its relative name, such as "images/red.png", from the compiled-in resources;
+// decoded once, then served from QPixmapCache.
 QPixmap loadPicture(const QString &path);
 
 } // namespace tivelo
