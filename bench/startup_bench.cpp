@@ -1,0 +1,508 @@
+// Startup time and peak memory of two programs, measured from outside under a private Xvfb.
+//
+// Each run forks and execs the program and waits for its first top-level window to be mapped.
+// A DAMAGE object on that window wakes us whenever the program draws; the window's pixels are
+// then read back, and the first frame is the first read that is not a single flat colour
+// (an unpainted window shows the black root, a cleared one its background). After that, peak
+// resident memory is read from /proc, and the window is watched until it has been quiet for a
+// while, which gives the time of the settled frame and how much it still differs from the first.
+//
+// Usage: startup_bench [--runs N] [--warmup N] [--frames DIR] [--platform-from-display]
+//                      PROGRAM BASELINE [-- COMMAND ARGS...]
+// The two programs are run alternately. --frames saves each program's first and settled frame
+// of the last run as PPM files, to check what was taken for a frame. The programs get
+// QT_QPA_PLATFORM=xcb unless --platform-from-display leaves Qt to pick it from DISPLAY, as on a
+// desktop. COMMAND, if given, runs afterwards under the same server, and its exit status
+// becomes ours.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int QUIET_MS = 300;     // shorter than a line edit's cursor blink, longer than a layout pass
+constexpr int TIMEOUT_MS = 15000; // a program that shows nothing in this time has failed
+
+double msSince(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+[[noreturn]] void fail(const std::string &message)
+{
+    std::fprintf(stderr, "startup_bench: %s\n", message.c_str());
+    std::exit(2);
+}
+
+// A window can vanish between an event and our request about it; such errors are expected.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// The inherited environment with some variables set or replaced.
+class Environment
+{
+public:
+    explicit Environment(std::vector<std::string> set)
+        : m_set(std::move(set))
+    {
+        for (char **e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            if (std::none_of(m_set.begin(), m_set.end(), [&](const std::string &x) { return x.rfind(name, 0) == 0; }))
+                m_pointers.push_back(*e);
+        }
+        for (std::string &e : m_set)
+            m_pointers.push_back(e.data());
+        m_pointers.push_back(nullptr);
+    }
+
+    char *const *get() const { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_set;
+    std::vector<char *> m_pointers;
+};
+
+pid_t spawn(const std::vector<std::string> &argv, const Environment &env, bool quiet)
+{
+    std::vector<char *> args;
+    for (const std::string &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail(std::string("fork: ") + std::strerror(errno));
+    if (pid == 0) {
+        if (quiet) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            if (null > STDERR_FILENO)
+                close(null);
+        }
+        execvpe(args[0], args.data(), env.get());
+        _exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+long vmHwmKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+// CPU time of all the process's threads so far: set against the wall time, it tells work
+// from waiting (for the disk, the server or a busy machine).
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    double ns = 0;
+    while (const dirent *entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double running = 0;
+        if (stat >> running)
+            ns += running;
+    }
+    closedir(dir);
+    return ns / 1e6;
+}
+
+std::string loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five;
+    in >> one >> five;
+    return one + " " + five;
+}
+
+struct Xvfb {
+    pid_t pid = -1;
+    std::string display;
+};
+
+Xvfb startXvfb(const Environment &env)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        fail("pipe");
+    Xvfb server;
+    server.pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten", "tcp", "-br",
+                        "-screen", "0", "1024x768x24"},
+                       env, true);
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+        char buffer[32];
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        number.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos) {
+        stop(server.pid);
+        fail("Xvfb did not report a display");
+    }
+    server.display = ":" + number.substr(0, number.find('\n'));
+    return server;
+}
+
+struct Run {
+    double firstFrameMs = 0;
+    double settledMs = 0;
+    long hwmKiB = 0;
+    double cpuMs = 0;
+    long changedAfterFirst = 0; // pixels that differ between the first and the settled frame
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels; // 0xRRGGBB, as a 24-bit TrueColor server stores them
+
+    bool flat() const
+    {
+        return std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == pixels.front(); });
+    }
+
+    bool savePpm(const std::string &path) const
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "P6\n" << width << ' ' << height << "\n255\n";
+        for (const std::uint32_t p : pixels) {
+            const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+            out.write(rgb, 3);
+        }
+        return static_cast<bool>(out);
+    }
+};
+
+std::optional<Image> grab(Display *dpy, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(dpy, window, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    XImage *image = XGetImage(dpy, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return std::nullopt;
+    Image result;
+    result.width = attributes.width;
+    result.height = attributes.height;
+    result.pixels.resize(static_cast<std::size_t>(result.width) * static_cast<std::size_t>(result.height));
+    for (int y = 0; y < result.height; ++y) {
+        std::uint32_t *row = result.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(result.width);
+        if (image->bits_per_pixel == 32) {
+            // XGetPixel per pixel would make every look at the window take milliseconds.
+            std::memcpy(row, image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
+                        static_cast<std::size_t>(result.width) * 4);
+            for (int x = 0; x < result.width; ++x)
+                row[x] &= 0xffffff;
+        } else {
+            for (int x = 0; x < result.width; ++x)
+                row[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y));
+        }
+    }
+    XDestroyImage(image);
+    return result;
+}
+
+long difference(const Image &a, const Image &b)
+{
+    if (a.pixels.size() != b.pixels.size())
+        return static_cast<long>(std::max(a.pixels.size(), b.pixels.size()));
+    long n = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        n += a.pixels[i] != b.pixels[i];
+    return n;
+}
+
+// Waits for an event until the deadline; false on timeout.
+bool nextEvent(Display *dpy, XEvent &event, Clock::time_point deadline, Clock::time_point &received)
+{
+    while (!XPending(dpy)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{ConnectionNumber(dpy), POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left));
+    }
+    received = Clock::now();
+    XNextEvent(dpy, &event);
+    return true;
+}
+
+// The first and settled frames are kept only when asked for, since each is megabytes.
+Run measure(Display *dpy, int damageEvent, const std::string &program, const Environment &env,
+            Image *firstFrame = nullptr, Image *settledFrame = nullptr)
+{
+    const Window root = DefaultRootWindow(dpy);
+    XSync(dpy, True); // drop whatever the previous run left behind
+
+    const auto start = Clock::now();
+    const pid_t pid = spawn({program}, env, true);
+    const auto deadline = start + std::chrono::milliseconds(TIMEOUT_MS);
+
+    Run run;
+    Window window = None;
+    Damage damage = None;
+    std::optional<Image> first;
+    std::optional<Image> last;
+    Clock::time_point lastChange{};
+    XEvent event;
+    Clock::time_point received;
+
+    const auto look = [&](Clock::time_point when) {
+        std::optional<Image> image = grab(dpy, window);
+        if (!image || image->flat() || (last && last->pixels == image->pixels))
+            return;
+        lastChange = when;
+        if (!first) {
+            run.firstFrameMs = msSince(start, when);
+            run.hwmKiB = vmHwmKiB(pid);
+            run.cpuMs = cpuMs(pid);
+            first = image;
+        }
+        last = std::move(image);
+    };
+
+    while (!first) {
+        if (!nextEvent(dpy, event, deadline, received)) {
+            stop(pid);
+            fail(program + " showed no frame within " + std::to_string(TIMEOUT_MS) + " ms");
+        }
+        if (window == None && event.type == MapNotify && event.xmap.event == root) {
+            window = event.xmap.window;
+            damage = XDamageCreate(dpy, window, XDamageReportNonEmpty);
+            look(received); // it may have drawn before the damage object existed
+        } else if (window != None && event.type == damageEvent + XDamageNotify) {
+            XDamageSubtract(dpy, damage, None, None);
+            look(received);
+        }
+    }
+
+    // Settled: nothing on screen has changed for QUIET_MS.
+    while (nextEvent(dpy, event, lastChange + std::chrono::milliseconds(QUIET_MS), received)) {
+        if (event.type == damageEvent + XDamageNotify) {
+            XDamageSubtract(dpy, damage, None, None);
+            look(received);
+        }
+    }
+    run.settledMs = msSince(start, lastChange);
+    run.changedAfterFirst = difference(*first, *last);
+    if (firstFrame)
+        *firstFrame = *first;
+    if (settledFrame)
+        *settledFrame = *last;
+
+    XDamageDestroy(dpy, damage);
+    XSync(dpy, False);
+    stop(pid);
+    // Wait for the server to drop the window, so the next run's map is the next program's.
+    const auto gone = Clock::now() + std::chrono::milliseconds(2000);
+    while (nextEvent(dpy, event, gone, received)) {
+        if (event.type == DestroyNotify && event.xdestroywindow.window == window)
+            break;
+    }
+    return run;
+}
+
+template<typename T>
+double median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? static_cast<double>(values[n / 2]) : (static_cast<double>(values[n / 2 - 1]) + values[n / 2]) / 2.0;
+}
+
+struct Summary {
+    double firstMs, minFirstMs, maxFirstMs, settledMs, cpuMs, hwmKiB;
+    long changedPixels;
+};
+
+Summary summarize(const std::vector<Run> &runs)
+{
+    std::vector<double> first, settled, cpu;
+    std::vector<long> hwm, changed;
+    for (const Run &r : runs) {
+        first.push_back(r.firstFrameMs);
+        settled.push_back(r.settledMs);
+        cpu.push_back(r.cpuMs);
+        hwm.push_back(r.hwmKiB);
+        changed.push_back(r.changedAfterFirst);
+    }
+    return {median(first),   *std::min_element(first.begin(), first.end()),
+            *std::max_element(first.begin(), first.end()),
+            median(settled), median(cpu), median(hwm),
+            *std::max_element(changed.begin(), changed.end())};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int runs = 20;
+    int warmup = 2;
+    std::vector<std::string> programs;
+    std::vector<std::string> after;
+    std::string framesDir;
+    bool setPlatform = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (arg == "--warmup" && i + 1 < argc)
+            warmup = std::atoi(argv[++i]);
+        else if (arg == "--frames" && i + 1 < argc)
+            framesDir = argv[++i];
+        else if (arg == "--platform-from-display")
+            setPlatform = false;
+        else if (arg == "--") {
+            after.assign(argv + i + 1, argv + argc);
+            break;
+        } else
+            programs.push_back(arg);
+    }
+    if (programs.size() != 2 || runs < 1 || warmup < 0) {
+        std::fprintf(stderr, "usage: startup_bench [--runs N] [--warmup N] [--frames DIR] [--platform-from-display]\n"
+                     "                     PROGRAM BASELINE [-- COMMAND ARGS...]\n");
+        return 2;
+    }
+    for (std::string &p : programs) {
+        char *resolved = realpath(p.c_str(), nullptr);
+        if (!resolved)
+            fail("no program " + p);
+        p = resolved;
+        std::free(resolved);
+    }
+
+    // Qt wants a runtime folder only its user can enter; mkdtemp makes it mode 700.
+    char runtime[] = "/tmp/tivelo-bench-XXXXXX";
+    if (!mkdtemp(runtime))
+        fail("mkdtemp");
+
+    const Xvfb server = startXvfb(Environment({}));
+    std::vector<std::string> variables{"DISPLAY=" + server.display, std::string("XDG_RUNTIME_DIR=") + runtime};
+    if (setPlatform)
+        variables.push_back("QT_QPA_PLATFORM=xcb");
+    else if (std::getenv("QT_QPA_PLATFORM"))
+        fail("--platform-from-display wants QT_QPA_PLATFORM unset");
+    const Environment env(variables);
+
+    Display *dpy = XOpenDisplay(server.display.c_str());
+    if (!dpy) {
+        stop(server.pid);
+        fail("cannot open display " + server.display);
+    }
+    XSetErrorHandler(ignoreXError);
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
+        stop(server.pid);
+        fail("the X server has no DAMAGE extension");
+    }
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+
+    const std::string loadBefore = loadAverage();
+    // The first runs fill the page cache and fontconfig's caches; they are not counted.
+    for (int i = 0; i < warmup; ++i)
+        for (const std::string &p : programs)
+            measure(dpy, damageEvent, p, env);
+
+    std::vector<Run> results[2];
+    for (int i = 0; i < runs; ++i) {
+        // Alternate which goes first, so neither always follows the other.
+        for (int k = 0; k < 2; ++k) {
+            const int which = (i + k) % 2;
+            const std::string &program = programs[static_cast<std::size_t>(which)];
+            if (framesDir.empty() || i + 1 < runs) {
+                results[which].push_back(measure(dpy, damageEvent, program, env));
+                continue;
+            }
+            Image first, settled;
+            results[which].push_back(measure(dpy, damageEvent, program, env, &first, &settled));
+            const std::string stem = framesDir + "/" + program.substr(program.find_last_of('/') + 1);
+            if (!first.savePpm(stem + "-first.ppm") || !settled.savePpm(stem + "-settled.ppm"))
+                fail("cannot write frames to " + framesDir);
+        }
+    }
+    XCloseDisplay(dpy);
+
+    const Summary s[2] = {summarize(results[0]), summarize(results[1])};
+    std::printf("startup under Xvfb %s, %d runs each (after %d warm-up), medians; load average %s before, %s after:\n",
+                server.display.c_str(), runs, warmup, loadBefore.c_str(), loadAverage().c_str());
+    std::printf("  %-12s %12s %10s %10s %12s %10s %14s %16s\n", "program", "first frame", "min", "max", "settled",
+                "CPU", "VmHWM", "px changed after");
+    for (int k = 0; k < 2; ++k) {
+        const std::string name = programs[static_cast<std::size_t>(k)].substr(
+            programs[static_cast<std::size_t>(k)].find_last_of('/') + 1);
+        std::printf("  %-12s %9.1f ms %7.1f ms %7.1f ms %9.1f ms %7.1f ms %10.0f KiB %16ld\n", name.c_str(),
+                    s[k].firstMs, s[k].minFirstMs, s[k].maxFirstMs, s[k].settledMs, s[k].cpuMs, s[k].hwmKiB,
+                    s[k].changedPixels);
+    }
+    const double startRatio = s[0].firstMs / s[1].firstMs;
+    const double memRatio = s[0].hwmKiB / s[1].hwmKiB;
+    std::printf("  ratio first frame %.3f (target <= 1.10: %s), ratio VmHWM %.3f (target <= 1.15: %s)\n", startRatio,
+                startRatio <= 1.10 ? "met" : "missed", memRatio, memRatio <= 1.15 ? "met" : "missed");
+    std::fflush(stdout);
+
+    int status = 0;
+    if (!after.empty()) {
+        const pid_t pid = spawn(after, env, false);
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 1;
+    }
+
+    kill(server.pid, SIGTERM);
+    waitpid(server.pid, nullptr, 0);
+    rmdir(runtime);
+    return status;
+}
