@@ -43,12 +43,14 @@ tidy:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/src/'
 
-# Redraws the pictures in images/ from tools/drawimages.
+# Redraws the pictures in images/ from tools/drawimages. The background is decoded at every
+# start: in 256 dithered colours it takes half the work to decode and looks the same.
 images:
-	scripts/install-deps.sh run
+	scripts/install-deps.sh images
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS) --target drawimages
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/drawimages/drawimages images
+	/usr/bin/convert images/rec833.png -strip -dither FloydSteinberg -colors 256 PNG8:images/rec833.png
 
 # Startup time, peak memory and answer latency, in a Release folder of its own under a private
 # Xvfb; the game is set against a bare Qt Widgets program. See BENCHMARKS.md.

@@ -6,6 +6,7 @@ set -euo pipefail
 build=(cmake g++ make qt6-base-dev libxcb1-dev fonts-comic-neue)
 declare -A needs=(
     [run]="${build[*]}"
+    [images]="${build[*]} imagemagick"
     [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} dpkg-dev file"
