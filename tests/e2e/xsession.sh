@@ -120,12 +120,12 @@ xs_screenshot() {
 # Prints, one per line, how many pixels of each REGION of IMAGE are within FUZZ of a colour.
 # A region is "WxH+X+Y:COLOR".
 xs_count_colors() {
-    local image=$1 fuzz=$2 spec
+    local image=$1 fuzz=$2 region
     shift 2
     local args=()
-    for spec in "$@"; do
-        args+=('(' -clone 0 -crop "${spec%%:*}" +repage
-               -fuzz "$fuzz" -fill magenta -opaque "${spec#*:}" -fuzz 0 -fill black +opaque magenta ')')
+    for region in "$@"; do
+        args+=('(' -clone 0 -crop "${region%%:*}" +repage
+               -fuzz "$fuzz" -fill magenta -opaque "${region#*:}" -fuzz 0 -fill black +opaque magenta ')')
     done
     /usr/bin/convert "$image" "${args[@]}" -delete 0 -format '%[fx:round(mean.r*w*h)]\n' info:
 }
