@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -248,6 +249,9 @@ void TestScreen::pictures()
 {
     // Run also with QT_SCALE_FACTOR=2, where the pictures drawn at twice the size must be used.
     const qreal ratio = qApp->devicePixelRatio();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    // The window icon has one size only; it must load quietly on any screen.
+    QVERIFY(!tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png")).isNull());
     const QStringList names{"rec833", "green", "green_p", "yelow", "yellow_p", "red", "red_p", "white", "good", "bad"};
     for (const QString &name : names) {
         const QPixmap picture = tivelo::loadPicture(QStringLiteral("images/%1.png").arg(name));

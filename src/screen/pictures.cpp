@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
@@ -33,8 +34,8 @@ QPixmap loadPicture(const QString &path)
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         QString large = QStringLiteral(":/") + path;
         large.insert(large.lastIndexOf(u'.'), QStringLiteral("@2x"));
-        QPixmap pixmap = decode(large);
-        if (!pixmap.isNull()) {
+        if (QFile::exists(large)) {
+            QPixmap pixmap = decode(large);
             pixmap.setDevicePixelRatio(2.0);
             return pixmap;
         }
