@@ -43,6 +43,12 @@ fails() {
 fails "tivelo: cannot open the display: no DISPLAY or WAYLAND_DISPLAY is set"
 fails "tivelo: cannot open the display: no DISPLAY or WAYLAND_DISPLAY is set" DISPLAY=
 fails "tivelo: cannot connect to display :$free" DISPLAY=:$free
+# Only a Wayland display, with no compositor behind it: Qt's plugin for it is not among the
+# game's dependencies, so either reason may be the one given.
+env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none "$tivelo" >"$tmp/out" 2>"$tmp/err"
+status=$?
+[[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 ]] && grep -qE '^tivelo: cannot (open|connect to) Wayland display wayland-none' "$tmp/err" \
+    || fail "[WAYLAND_DISPLAY=wayland-none] exit status $status, standard error: $(cat "$tmp/err")"
 
 starts() {
     local line
@@ -64,5 +70,12 @@ if [[ -s $tmp/display ]]; then
 else
     fail "Xvfb did not start"
 fi
+
+# A reader of the diagnostic lines that goes away does not take the game with it.
+mkfifo "$tmp/pipe"
+(exec 3<"$tmp/pipe") &
+env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen timeout 2 "$tivelo" >"$tmp/pipe" 2>/dev/null
+status=$?
+[[ $status -eq 124 ]] || fail "the game ended with status $status when its output pipe closed"
 
 exit $((failures > 0))

@@ -1,5 +1,4 @@
-# validate-tree is validate on every metainfo file, plus a check that each launchable is installed.
-report=$(appstreamcli validate-tree --no-net --explain "$tmp" 2>&1) || fail "appstreamcli validate-tree: $report"#!/usr/bin/env bash
+#!/usr/bin/env bash
 # Usage: install_check.sh BUILD_DIR
 # Installs the build under a temporary DESTDIR with prefix /usr, as the .deb does, and checks
 # what a desktop needs from it: valid entry and metainfo, the icons, and a binary that runs
