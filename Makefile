@@ -1,16 +1,18 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Playing needs no test tools: the targets that only build the game leave the tests out, and
+# those that test put them back, in the same folder.
 
 .PHONY: run test memcheck tidy build images bench package screenshot clean
 
 run:
 	scripts/install-deps.sh run
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target tivelo
 	$(BUILD)/tivelo
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The suite runs twice: as built, then built with AddressSanitizer and UndefinedBehaviorSanitizer
@@ -40,14 +42,14 @@ memcheck:
 # clang-tidy over src/ with .clang-tidy, using the build's compile_commands.json.
 tidy:
 	scripts/install-deps.sh tidy
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/src/'
 
 # Redraws the pictures in images/ from tools/drawimages. The background is decoded at every
 # start: in 256 dithered colours it takes half the work to decode and looks the same.
 images:
 	scripts/install-deps.sh images
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target drawimages
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/drawimages/drawimages images
 	/usr/bin/convert images/rec833.png -strip -dither FloydSteinberg -colors 256 PNG8:images/rec833.png
@@ -73,9 +75,9 @@ package:
 # docs/screenshot.png: the game on a private Xvfb at level 2, just after a right answer.
 screenshot:
 	scripts/install-deps.sh screenshot
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target tivelo
 	scripts/screenshot.sh $(BUILD)/tivelo docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PKG_BUILD)

@@ -12,13 +12,13 @@
 #include "LevelButton.h"
 #include "MainScreen.h"
 #include "MarkupLabel.h"
+#include "ShownEquation.h"
 #include "TiveloApp.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
@@ -72,24 +72,12 @@ private:
 // The result of an equation as shown, such as "12:4=", "3-7=" or "6x5=".
 int expected(const QString &equation)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d+)([-+x:])(\\d+)=$"));
-    const QRegularExpressionMatch m = form.match(equation);
-    if (!m.hasMatch()) {
+    const auto shown = ShownEquation::read(equation);
+    if (!shown) {
         std::fprintf(stderr, "answer_latency: cannot read the equation '%s'\n", qPrintable(equation));
         std::exit(2);
     }
-    const int x = m.captured(1).toInt();
-    const int y = m.captured(3).toInt();
-    switch (m.captured(2).at(0).unicode()) {
-    case '+':
-        return x + y;
-    case '-':
-        return x - y;
-    case 'x':
-        return x * y;
-    default:
-        return x / y;
-    }
+    return shown->result();
 }
 
 struct Stats {

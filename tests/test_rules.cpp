@@ -85,6 +85,12 @@ struct LevelCase {
     std::string allowed;
 };
 
+// Names the case in test output, rather than dumping its bytes.
+void PrintTo(const LevelCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class EquationsPerLevel : public ::testing::TestWithParam<LevelCase>
 {
 };
@@ -156,6 +162,12 @@ struct EquationCase {
     const char *text;
 };
 
+// Names the case in test output, rather than dumping its bytes.
+void PrintTo(const EquationCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class Equations : public ::testing::TestWithParam<EquationCase>
 {
 };
@@ -185,6 +197,12 @@ struct JudgingCase {
     const char *typed;
     bool right;
 };
+
+// Names the case in test output, rather than dumping its bytes.
+void PrintTo(const JudgingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class Judging : public ::testing::TestWithParam<JudgingCase>
 {

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 
 using Lines = std::vector<std::string>;
 Q_DECLARE_METATYPE(Lines)
+Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
@@ -224,7 +226,9 @@ void TestScreen::textFits()
     QVERIFY(metrics.height() < widget->height());
     for (const QString &text : texts) {
         // The button's frame and margins take their share of its width.
-        const int room = widget->width() - (qobject_cast<const QPushButton *>(widget) ? 16 : 0);
+        const QStyle *style = widget->style();
+        const int frame = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+        const int room = widget->width() - (qobject_cast<const QPushButton *>(widget) ? frame : 0);
         if (metrics.boundingRect(text).width() > room || metrics.horizontalAdvance(text) > room)
             QFAIL(qPrintable(QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(metrics.horizontalAdvance(text)).arg(room)));
     }
@@ -398,13 +402,14 @@ void TestScreen::level_data()
     QTest::addColumn<int>("val");
     QTest::addColumn<tivelo::Zakres>("poziom");
     QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<std::string>("rangeLine");
 
     QTest::newRow("1") << 1 << tivelo::P1
-                       << QStringList{"images/green_p.png", "images/yelow.png", "images/red.png"};
+                       << QStringList{"images/green_p.png", "images/yelow.png", "images/red.png"} << std::string("(1, 9)");
     QTest::newRow("2") << 2 << tivelo::P2
-                       << QStringList{"images/green.png", "images/yellow_p.png", "images/red.png"};
+                       << QStringList{"images/green.png", "images/yellow_p.png", "images/red.png"} << std::string("(0, 20)");
     QTest::newRow("3") << 3 << tivelo::P3
-                       << QStringList{"images/green.png", "images/yelow.png", "images/red_p.png"};
+                       << QStringList{"images/green.png", "images/yelow.png", "images/red_p.png"} << std::string("(0, 40)");
 }
 
 void TestScreen::level()
@@ -412,6 +417,7 @@ void TestScreen::level()
     QFETCH(int, val);
     QFETCH(tivelo::Zakres, poziom);
     QFETCH(QStringList, pictures);
+    QFETCH(std::string, rangeLine);
 
     // Leave a message and a half-typed answer to be discarded.
     answer(QStringLiteral("x"));
@@ -431,9 +437,10 @@ void TestScreen::level()
     QVERIFY(entry()->text().isEmpty());
     QVERIFY(message().isEmpty());
     QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/white.png"));
-    // A new equation: a range line, unless it is a division.
-    const Lines lines = output->take();
-    QCOMPARE(lines.size(), current().op == ':' ? 0u : 1u);
+    // A new equation: its range line, unless it is a division; level 3 multiplies within 0..20.
+    const char op = current().op;
+    const Lines expected = op == ':' ? Lines{} : Lines{op == 'x' && val == 3 ? "(0, 20)" : rangeLine};
+    QCOMPARE(output->take(), expected);
 
     // The same level again still starts afresh.
     answer(QStringLiteral("x"));
@@ -576,6 +583,12 @@ void TestScreen::tabReachesEveryControl()
         QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
     QTest::keyClick(screen->windowHandle(), Qt::Key_Space);
     QCOMPARE(screen->poziom, tivelo::P3);
+    // A level change leaves the keyboard where it was, here on the tile, or on the check button.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b3"));
+    child<QPushButton>("b4")->setFocus();
+    QTest::keyClick(screen->windowHandle(), Qt::Key_2, Qt::AltModifier);
+    QTRY_COMPARE(screen->poziom, tivelo::P2);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b4"));
 }
 
 void TestScreen::quitShortcut()

@@ -8,7 +8,7 @@ class LevelButton : public PictureButton
     Q_OBJECT
 
 public:
-    LevelButton(int val, QWidget *parent = nullptr);
+    explicit LevelButton(int val, QWidget *parent = nullptr);
 
     int val() const { return m_val; }
 

@@ -17,6 +17,18 @@
 
 using namespace tivelo;
 
+namespace tivelo {
+
+// What the screen shows of an answer: the message, and the feedback picture with the name a
+// screen reader gives it.
+struct Outcome {
+    QString message;
+    QString picture;
+    QString name;
+};
+
+} // namespace tivelo
+
 namespace {
 
 const QString FONT_FAMILY = QStringLiteral("Comic Neue");
@@ -25,8 +37,11 @@ const QColor LIGHT_TEXT(0xf5, 0xf5, 0xf5);
 // The check button's face is the style's own, tinted by this colour.
 const QColor GREEN = QColor::fromRgbF(0, 1, 0, 1);
 
-const QString GOOD = QStringLiteral("[color=10a337]Good :)[/color]");
-const QString BAD = QStringLiteral("[color=ff3333]Bad :([/color]");
+const Outcome RIGHT{QStringLiteral("[color=10a337]Good :)[/color]"), QStringLiteral("images/good.png"),
+                    QStringLiteral("Right")};
+const Outcome WRONG{QStringLiteral("[color=ff3333]Bad :([/color]"), QStringLiteral("images/bad.png"),
+                    QStringLiteral("Wrong")};
+const Outcome NONE{QString(), QStringLiteral("images/white.png"), QString()};
 
 // Level n's tile shows MARKED[n - 1] while the level is selected and PLAIN[n - 1] otherwise.
 const std::array<QString, 3> PLAIN{QStringLiteral("images/green.png"), QStringLiteral("images/yelow.png"),
@@ -177,13 +192,17 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     komunikat->setObjectName(QStringLiteral("komunikat"));
     komunikat->setFont(bigFont(font));
     komunikat->setAlignment(Qt::AlignCenter);
-    komunikat->setGeometry(windowRect(0, 40, box.width(), box.height()));
+    const QRect message = windowRect(0, 40, box.width(), box.height());
+    const QRect check = windowRect(470, 40, box.width(), box.height());
+    komunikat->setGeometry(message);
     // The outcome as a shape as well as a colour, in the gap between the message and the check button.
     komunikat_button = new PictureButton(QString(), this);
     komunikat_button->setObjectName(QStringLiteral("komunikat_button"));
     komunikat_button->setFocusPolicy(Qt::NoFocus);
-    komunikat_button->setGeometry(windowRect(343, 67, qRound(panel.width() * 0.1), qRound(panel.height() * 0.4)));
-    showFeedback(QStringLiteral("images/white.png"), QString());
+    QRect feedback(QPoint(), fraction(panel, 0.1, 0.4));
+    feedback.moveCenter(QPoint((message.right() + check.left()) / 2, message.center().y()));
+    komunikat_button->setGeometry(feedback);
+    showFeedback(NONE);
     b4 = new QPushButton(QStringLiteral("Check ?"), dol);
     b4->setObjectName(QStringLiteral("b4"));
     b4->setFont(bigFont(font));
@@ -192,7 +211,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     palette.setColor(QPalette::Button, tinted(palette.color(QPalette::Button), GREEN));
     b4->setPalette(palette);
     // Positions in the panel are window positions too.
-    b4->setGeometry(windowRect(470, 40, box.width(), box.height()).translated(-dol->pos()));
+    b4->setGeometry(check.translated(-dol->pos()));
     connect(b4, &QPushButton::clicked, this, &MainScreen::sprawdzenie_wyniku);
 
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
@@ -247,8 +266,8 @@ void MainScreen::ustaw_poziom(const LevelButton *przycisk)
     markLevel(przycisk->val());
     tekst_rownania();
     wynik->clear();
-    komunikat->setMarkupText(QString());
-    showFeedback(QStringLiteral("images/white.png"), QString());
+    komunikat->setMarkupText(NONE.message);
+    showFeedback(NONE);
 }
 
 void MainScreen::sprawdzenie_wyniku()
@@ -260,28 +279,25 @@ void MainScreen::sprawdzenie_wyniku()
 
     komunikat->setMarkup(true);
     const bool dobrze = dobra_odpowiedz(oczekiwany, wpisany);
+    const Outcome &outcome = dobrze ? RIGHT : WRONG;
+    komunikat->setMarkupText(outcome.message);
     if (dobrze) {
-        komunikat->setMarkupText(GOOD);
         wypisz(tekst(poziom));
         tekst_rownania();
     } else {
-        komunikat->setMarkupText(BAD);
-        wypisz(BAD.toStdString());
+        wypisz(outcome.message.toStdString());
     }
     wynik->clear();
-    if (dobrze)
-        showFeedback(QStringLiteral("images/good.png"), QStringLiteral("Right"));
-    else
-        showFeedback(QStringLiteral("images/bad.png"), QStringLiteral("Wrong"));
+    showFeedback(outcome);
 
     wynik->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
 }
 
-void MainScreen::showFeedback(const QString &picture, const QString &name)
+void MainScreen::showFeedback(const Outcome &outcome)
 {
-    komunikat_button->setNormalPicture(picture);
-    komunikat_button->setAccessibleName(name);
+    komunikat_button->setNormalPicture(outcome.picture);
+    komunikat_button->setAccessibleName(outcome.name);
 }
 
 void MainScreen::paintEvent(QPaintEvent *)

@@ -12,6 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tivelo {
+struct Outcome;
+}
+
 // The game's one screen: the level row, the equation row and the message-and-check panel
 // over a background picture, the state of the current game, and the handlers of its controls.
 class MainScreen : public QWidget
@@ -42,7 +46,7 @@ protected:
 private:
     LevelButton *makeLevelButton(int val, QWidget *parent);
     void markLevel(int val);
-    void showFeedback(const QString &picture, const QString &name);
+    void showFeedback(const tivelo::Outcome &outcome);
 
     tivelo::Silnik &silnik;
     QPixmap tlo;
