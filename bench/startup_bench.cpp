@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +103,8 @@ pid_t spawn(const std::vector<std::string> &argv, const Environment &env, bool q
     if (pid < 0)
         fail(std::string("fork: ") + std::strerror(errno));
     if (pid == 0) {
+        // Whatever way the harness ends, Xvfb and the program under test end with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (quiet) {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
