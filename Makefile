@@ -65,12 +65,11 @@ bench:
 	$(BENCH_BUILD)/bench/startup_bench --runs $(BENCH_RUNS) $(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline \
 		-- $(BENCH_BUILD)/bench/answer_latency 10000
 
-# A .deb of the game in build-pkg/, installing to /usr.
+# A .deb of the game in $(PKG_BUILD)/, installing to /usr; the same commit gives the same bytes.
 PKG_BUILD ?= build-pkg
 package:
 	scripts/install-deps.sh package
-	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
-	cmake --build $(PKG_BUILD) -j $(JOBS) --target package
+	JOBS=$(JOBS) scripts/package.sh $(PKG_BUILD)
 
 # docs/screenshot.png: the game on a private Xvfb at level 2, just after a right answer.
 screenshot:
