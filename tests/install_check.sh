@@ -24,7 +24,8 @@ desktop=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 png=$usr/share/icons/hicolor/48x48/apps/$id.png
 svg=$usr/share/icons/hicolor/scalable/apps/$id.svg
-for file in "$bin" "$desktop" "$metainfo" "$png" "$svg"; do
+manpage=$usr/share/man/man1/tivelo.1
+for file in "$bin" "$desktop" "$metainfo" "$png" "$svg" "$manpage"; do
     [[ -f $file ]] || fail "not installed: ${file#"$tmp"}"
 done
 [[ $failures -eq 0 ]] || exit 1
@@ -33,6 +34,12 @@ done
 report=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $report ]] || fail "desktop-file-validate: $report"
 # validate-tree is validate on every metainfo file, plus a check that each launchable is installed.
 report=$(appstreamcli validate-tree --no-net --explain "$tmp" 2>&1) || fail "appstreamcli validate-tree: $report"
+
+# man exits 0 on groff's warnings; they come on standard error. lexgrog is what mandb and
+# lintian read the page's NAME with.
+report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
+[[ $? -eq 0 && -z $report ]] || fail "man -l tivelo.1: $report"
+report=$(lexgrog "$manpage" 2>&1) || fail "lexgrog tivelo.1: $report"
 
 # Everything goes by the one id: the icon the entry names, and the name Qt gives the desktop.
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Usage: package_check.sh SOURCE_DIR
+# Runs `make package` twice, in two build folders at different paths, and checks that the two
+# .deb files are the same bytes and that lintian has nothing to say about one, pedantic and
+# informational tags included.
+set -uo pipefail
+src=${1:?usage: package_check.sh SOURCE_DIR}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+one=$tmp/one
+two=$tmp/second/build-folder
+
+for build in "$one" "$two"; do
+    make -C "$src" --no-print-directory package PKG_BUILD="$build" JOBS=2 >"$tmp/log" 2>&1 \
+        || { cat "$tmp/log" >&2; echo "FAIL: make package PKG_BUILD=$build" >&2; exit 1; }
+done
+debs=("$one"/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: no one .deb in $one: ${debs[*]}" >&2; exit 1; }
+deb=${debs[0]}
+other=$two/${deb##*/}
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ! cmp -s "$deb" "$other"; then
+    fail "the two builds differ: $(sha256sum "$deb" "$other")"
+    # Which member, and which file in it, to start looking from.
+    for member in control.tar.xz data.tar.xz; do
+        cmp -s <(ar p "$deb" "$member") <(ar p "$other" "$member") || echo "  $member differs" >&2
+    done
+    diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$other") >&2
+    diff <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/tivelo | sha256sum) \
+        <(dpkg-deb --fsys-tarfile "$other" | tar -xO ./usr/bin/tivelo | sha256sum) >/dev/null \
+        || echo "  usr/bin/tivelo differs" >&2
+fi
+
+# Tags are lines "X: package ..."; lintian's own notes (running as root, ...) are not.
+report=$(lintian --pedantic -I --no-tag-display-limit "$deb" 2>&1)
+tags=$(grep -E '^[EWIPX]: ' <<<"$report")
+[[ -z $tags ]] || fail "lintian --pedantic -I:"$'\n'"$tags"
+
+exit $((failures > 0))
