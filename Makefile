@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answer latency: from the Return key in the answer entry to the end of the repaint that shows
 // the verdict and the next equation, on the real screen.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for any Qt Widgets program: one fixed window, one big label, nothing else.
 // The startup benchmark sets the game against it.
 

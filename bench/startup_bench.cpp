@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Startup time and peak memory of two programs, measured from outside under a private Xvfb.
 //
 // Each run forks and execs the program and waits for its first top-level window to be mapped.

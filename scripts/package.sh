@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: package.sh BUILD_DIR
 # Builds the game in BUILD_DIR in Release with Debian's hardening flags and makes
 # BUILD_DIR/tivelo_VERSION_ARCH.deb from what `cmake --install` puts in place, finished as

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the picture of the game for the documentation on a private X server: level 2
 # selected and a right answer just given, so every part of the screen is in use.
 # Usage: screenshot.sh PATH/TO/tivelo OUTPUT.png

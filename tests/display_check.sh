@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: display_check.sh TIVELO
 # Without a display it can reach, the game says so in one line and exits with status 2 instead
 # of letting Qt abort; with one, or with a platform chosen for Qt, it starts.

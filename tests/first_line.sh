@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the test scripts.
 
 # Runs a command from / and prints the first line it writes on standard output, as soon as it

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: install_check.sh BUILD_DIR
 # Installs the build under a temporary DESTDIR with prefix /usr, as the .deb does, and checks
 # what a desktop needs from it: valid entry and metainfo, the icons, and a binary that runs

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: package_check.sh SOURCE_DIR
 # Runs `make package` twice, in two build folders at different paths, and checks that the two
 # .deb files are the same bytes and that lintian has nothing to say about one, pedantic and

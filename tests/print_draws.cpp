@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the first draws of the process's random source, so that two runs can be compared.
 #include "rules.h"
 

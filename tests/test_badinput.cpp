@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever reaches the answer entry, the game judges it by its exact text, writes each answer's
 // lines whole, and shows messages as text only.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long session through the screen's own handlers: the game must stay consistent with what
 // was typed, write exactly its lines for every action, and run in flat memory.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real game in a real window on a private X server, as a child would: typing
 # with no click first, Return, keypad Enter and the check button, every level through its
 # tile and its Alt shortcut, right and wrong answers, and Ctrl+Q. It follows the game's

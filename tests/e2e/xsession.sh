@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the end-to-end test and the screenshot script: a private X server, the game
 # running on it with its standard output readable line by line, input, and screen sampling.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture the game uses, at 1x and 2x.
 //
 // Usage: drawimages <output-folder>
