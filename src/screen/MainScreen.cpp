@@ -269,13 +269,13 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     poziomy->layout()->activate();
     srodek->layout()->activate();
     const WidestTexts widest = widestTexts(QFontMetrics(bigFont(font)));
-    const std::pair<QWidget *, QStringList> texts[] = {
+    const std::array<std::pair<QWidget *, QStringList>, 5> texts{{
         {label_level, {label_level->text()}},
         {text_rownania, widest.equations},
         {wynik, {widest.answer}},
         {komunikat, {plainText(parseMarkup(RIGHT.message)), plainText(parseMarkup(WRONG.message))}},
         {b4, {b4->text()}},
-    };
+    }};
     for (const auto &[widget, shown] : texts)
         widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
 }

@@ -37,7 +37,7 @@ QSize tivelo::textRoom(const QWidget *widget)
 {
     const QStyle *style = widget->style();
     if (qobject_cast<const QPushButton *>(widget)) {
-        // What QPushButton's size hint sets around its label.
+        // The style's frame and button margin on each side of the label.
         const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget) +
                            style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
         return widget->rect().marginsRemoved(QMargins(margin, margin, margin, margin)).size();
