@@ -12,7 +12,8 @@ build=(cmake g++ make qt6-base-dev libxcb1-dev fonts-comic-neue)
 declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
-    [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base dpkg-dev"
+    [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base dpkg-dev
+        openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} dpkg-dev binutils"
     [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"

@@ -201,7 +201,7 @@ void TestScreen::textFits_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("texts");
 
-    // Every equation the game can show.
+    // Every equation the game can show, and every answer it can expect.
     QStringList equations;
     for (int a = 0; a <= 40; ++a) {
         for (int b = 0; b <= 40; ++b) {
@@ -212,29 +212,54 @@ void TestScreen::textFits_data()
                 equations << QStringLiteral("%1:%2=").arg(a * b).arg(b);
         }
     }
+    QStringList answers;
+    for (const QString &equation : equations)
+        answers << QString::number(ShownEquation::read(equation)->result());
+    answers.removeDuplicates();
     QTest::newRow("label_level") << "label_level" << QStringList{"Level:"};
     QTest::newRow("text_rownania") << "text_rownania" << equations;
+    QTest::newRow("wynik") << "wynik" << answers;
     QTest::newRow("komunikat") << "komunikat" << QStringList{"Good :)", "Bad :("};
     QTest::newRow("b4") << "b4" << QStringList{"Check ?"};
 }
 
+// Run also with only DejaVu offered (test_screen_dejavu), where the texts that would not fit
+// at 70 px must shrink, and no further than they must.
 void TestScreen::textFits()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, texts);
     const auto *widget = child<QWidget>(name.toLatin1().constData());
     const QFont font = widget->font();
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Comic Neue"));
-    QCOMPARE(QFontInfo(font).pixelSize(), 70);
-    const QFontMetrics metrics(font);
-    QVERIFY(metrics.height() < widget->height());
-    for (const QString &text : texts) {
-        // The button's frame and margins take their share of its width.
-        const QStyle *style = widget->style();
-        const int frame = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + style->pixelMetric(QStyle::PM_DefaultFrameWidth));
-        const int room = widget->width() - (qobject_cast<const QPushButton *>(widget) ? frame : 0);
-        if (metrics.boundingRect(text).width() > room || metrics.horizontalAdvance(text) > room)
-            QFAIL(qPrintable(QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(metrics.horizontalAdvance(text)).arg(room)));
+    QCOMPARE(QFontInfo(font).family(), qEnvironmentVariable("TIVELO_TEST_FAMILY", QStringLiteral("Comic Neue")));
+    // A button's frame and margins, an entry's frame and inner margin take their share of the width.
+    const QStyle *style = widget->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    int room = widget->width();
+    if (qobject_cast<const QPushButton *>(widget))
+        room -= 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + frame);
+    else if (qobject_cast<const QLineEdit *>(widget))
+        room -= 2 * (frame + 2);
+    const auto overflow = [&](const QFont &face) -> std::optional<QString> {
+        const QFontMetrics metrics(face);
+        if (metrics.height() >= widget->height())
+            return QStringLiteral("%1 px high in %2 px").arg(metrics.height()).arg(widget->height());
+        for (const QString &text : texts) {
+            if (metrics.boundingRect(text).width() > room || metrics.horizontalAdvance(text) > room)
+                return QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+        }
+        return std::nullopt;
+    };
+    if (const auto fault = overflow(font))
+        QFAIL(qPrintable(*fault));
+    const int size = QFontInfo(font).pixelSize();
+    if (QFontInfo(font).family() == QStringLiteral("Comic Neue") || size >= 70) {
+        QCOMPARE(size, 70);
+    } else {
+        qInfo("%s: %d px in %s", qPrintable(name), size, qPrintable(QFontInfo(font).family()));
+        QFont larger = font;
+        larger.setPixelSize(size + 1);
+        QVERIFY2(overflow(larger), "shrunk further than it must");
     }
 }
 

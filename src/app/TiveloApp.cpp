@@ -8,13 +8,54 @@
 #include "pictures.h"
 #include "window.h"
 
+#include <QColor>
 #include <QIcon>
+#include <QPalette>
+#include <QToolTip>
+
+namespace {
+
+// The colours of Qt's own light palette, as a desktop without a theme of its own shows the game,
+// given one by one: a desktop's palette, a dark one above all, would turn the tiles' numbers and
+// the entry's text light on their white faces. A style's standard palette is no way to them,
+// since a platform theme supplies that too.
+QPalette gamePalette()
+{
+    const QColor grey(0xef, 0xef, 0xef);
+    // Window text, button, light, dark, mid, text, bright text, base, window.
+    QPalette palette(Qt::black, grey, Qt::white, QColor(0x9f, 0x9f, 0x9f), QColor(0xb8, 0xb8, 0xb8), Qt::black,
+                     Qt::white, Qt::white, grey);
+    palette.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
+    palette.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, Qt::blue);
+    palette.setColor(QPalette::LinkVisited, Qt::magenta);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+    palette.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 0x80));
+    palette.setColor(QPalette::NoRole, Qt::black);
+
+    const QColor disabledText(0xbe, 0xbe, 0xbe);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    return palette;
+}
+
+} // namespace
 
 TiveloApp::TiveloApp(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     // The same look on every desktop: the screen is drawn for Fusion's button faces.
     setStyle(QStringLiteral("Fusion"));
+    const QPalette palette = gamePalette();
+    setPalette(palette);
+    QToolTip::setPalette(palette);
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.
     setDesktopFileName(QStringLiteral("io.github.tivelo.Tivelo"));

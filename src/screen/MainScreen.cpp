@@ -4,11 +4,15 @@
 
 #include "MainScreen.h"
 
+#include "DigitRowShortcuts.h"
 #include "LevelButton.h"
 #include "MarkupLabel.h"
+#include "markup.h"
 #include "pictures.h"
+#include "textfit.h"
 #include "window.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +135,48 @@ QLabel *lightLabel(const QString &name, const QString &text, QWidget *parent)
     return label;
 }
 
+// Texts as wide as any the equation label and the answer entry have to hold, from the rules'
+// own tables: operands and results written with the widest digits, each symbol in play.
+// Measuring every equation would take longer than the rest of the start.
+struct WidestTexts {
+    QStringList equations;
+    QString answer;
+};
+
+WidestTexts widestTexts(const QFontMetrics &metrics)
+{
+    Zakres first{0, 0};
+    Zakres second{0, 0};
+    Zakres result{0, 0};
+    const auto widen = [](Zakres &range, int n) { range = {qMin(range.low, n), qMax(range.high, n)}; };
+    std::string symbols;
+    for (const Zakres poziom : POZIOMY) {
+        for (const char s : symbole(poziom)) {
+            const auto operation = static_cast<Dzialanie>(s);
+            if (symbols.find(s) == std::string::npos)
+                symbols += s;
+            // Every operation is monotonic in each operand, so the extremes lie at the corners.
+            const Zakres operands = zakres_operandow(operation, poziom);
+            for (const int a : {operands.low, operands.high}) {
+                for (const int b : {operands.low, operands.high}) {
+                    // A division shows the product of its quotient and divisor.
+                    const int x = operation == Dzialanie::Dzielenie ? a * b : a;
+                    widen(first, x);
+                    widen(second, b);
+                    widen(result, rownanie(operation, x, b));
+                }
+            }
+        }
+    }
+    WidestTexts widest;
+    const int x = widestNumber(metrics, first.low, first.high);
+    const int y = widestNumber(metrics, second.low, second.high);
+    for (const char s : symbols)
+        widest.equations << QString::fromStdString(zapis_rownania(x, static_cast<Dzialanie>(s), y));
+    widest.answer = QString::number(widestNumber(metrics, result.low, result.high));
+    return widest;
+}
+
 QColor tinted(const QColor &color, const QColor &tint)
 {
     return QColor::fromRgbF(color.redF() * tint.redF(), color.greenF() * tint.greenF(), color.blueF() * tint.blueF(),
@@ -170,6 +216,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
                           static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
         addCell(poziomy, cell);
     wypisz(para(b1->width(), b1->height()));
+    new DigitRowShortcuts({b1, b2, b3}, this);
 
     srodek = gridPanel(2, this);
     srodek->setObjectName(QStringLiteral("srodek"));
@@ -220,6 +267,21 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
 
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+
+    // Where fontconfig gives another, wider face, each big text shrinks just enough to fit its
+    // box. The grids place their cells now, so that the boxes have their sizes.
+    poziomy->layout()->activate();
+    srodek->layout()->activate();
+    const WidestTexts widest = widestTexts(QFontMetrics(bigFont(font)));
+    const std::array<std::pair<QWidget *, QStringList>, 5> texts{{
+        {label_level, {label_level->text()}},
+        {text_rownania, widest.equations},
+        {wynik, {widest.answer}},
+        {komunikat, {plainText(parseMarkup(RIGHT.message)), plainText(parseMarkup(WRONG.message))}},
+        {b4, {b4->text()}},
+    }};
+    for (const auto &[widget, shown] : texts)
+        widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)

@@ -1,0 +1,105 @@
+#include "textfit.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// QLineEdit keeps this much space, in pixels, between its contents and its text (horizontally,
+// vertically); it is not in the style.
+constexpr int LINE_EDIT_MARGIN_X = 2;
+constexpr int LINE_EDIT_MARGIN_Y = 1;
+
+// The width a text takes: its advance, or its ink where a glyph reaches beyond it.
+int textWidth(const QFontMetrics &metrics, const QString &text)
+{
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+}
+
+bool fits(const QFont &font, const QStringList &texts, QSize room)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.height() > room.height())
+        return false;
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const QString &text) { return textWidth(metrics, text) <= room.width(); });
+}
+
+} // namespace
+
+QSize tivelo::textRoom(const QWidget *widget)
+{
+    const QStyle *style = widget->style();
+    if (qobject_cast<const QPushButton *>(widget)) {
+        // The style's frame and button margin on each side of the label.
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget) +
+                           style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
+        return widget->rect().marginsRemoved(QMargins(margin, margin, margin, margin)).size();
+    }
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.rect = edit->rect();
+        frame.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+        const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+                                   .marginsRemoved(edit->textMargins())
+                                   .adjusted(LINE_EDIT_MARGIN_X, LINE_EDIT_MARGIN_Y, -LINE_EDIT_MARGIN_X,
+                                             -LINE_EDIT_MARGIN_Y);
+        return contents.size();
+    }
+    return widget->contentsRect().size();
+}
+
+QFont tivelo::fittingFont(QFont font, const QStringList &texts, QSize room)
+{
+    int size = font.pixelSize();
+    while (size > 1 && !fits(font, texts, room)) {
+        // Straight to the size the widest text scales down to, then a pixel at a time, since
+        // hinting does not scale text exactly.
+        const QFontMetrics metrics(font);
+        int widest = 1;
+        for (const QString &text : texts)
+            widest = std::max(widest, textWidth(metrics, text));
+        const double scale = std::min(double(room.width()) / widest, double(room.height()) / metrics.height());
+        size = std::clamp(int(size * scale), 1, size - 1);
+        font.setPixelSize(size);
+    }
+    return font;
+}
+
+int tivelo::widestNumber(const QFontMetrics &metrics, int low, int high)
+{
+    const auto widestDigit = [&metrics](int from) {
+        int widest = from;
+        for (int digit = from + 1; digit <= 9; ++digit) {
+            if (metrics.horizontalAdvance(QString::number(digit)) > metrics.horizontalAdvance(QString::number(widest)))
+                widest = digit;
+        }
+        return widest;
+    };
+    const int lead = widestDigit(1);
+    const int any = widestDigit(0);
+    // No number starts with 0 but 0 itself.
+    const auto asLongAs = [&](int n) {
+        const auto length = QString::number(std::abs(n)).size();
+        if (length == 1)
+            return any;
+        int widest = lead;
+        for (auto i = length - 1; i > 0; --i)
+            widest = widest * 10 + any;
+        return widest;
+    };
+    const int positive = asLongAs(std::max(high, 0));
+    if (low >= 0)
+        return positive;
+    const int negative = -asLongAs(low);
+    return metrics.horizontalAdvance(QString::number(negative)) > metrics.horizontalAdvance(QString::number(positive))
+               ? negative
+               : positive;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QStringList>
+
+class QFontMetrics;
+class QWidget;
+
+namespace tivelo {
+
+// The room a widget's style leaves for its text: inside a button's bevel and margins, inside an
+// entry's frame and text margins, a label's contents.
+QSize textRoom(const QWidget *widget);
+
+// The font, sized in pixels, at its own size where every text fits the room, else at the
+// largest size below it where they do: a substituted face may be wider than the one the screen
+// is drawn for.
+QFont fittingFont(QFont font, const QStringList &texts, QSize room);
+
+// A number written as wide as any from low to high: the sign if they have one, then as many of
+// the font's widest digit as the longest of them has.
+int widestNumber(const QFontMetrics &metrics, int low, int high);
+
+} // namespace tivelo
