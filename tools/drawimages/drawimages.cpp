@@ -15,7 +15,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -412,6 +414,17 @@ int main(int argc, char **argv)
 
     if (!ok)
         return 1;
+    // The build compiles in the pictures it lists: one in the folder but not listed, or listed
+    // but not drawn, would be missing from the game or stale in it.
+    const QStringList listed = QStringLiteral(TIVELO_PICTURES).split(u' ');
+    QStringList found;
+    for (QString file : QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files))
+        found << file.remove(QStringLiteral(".png")).remove(QStringLiteral("@2x"));
+    if (QSet<QString>(found.begin(), found.end()) != QSet<QString>(listed.begin(), listed.end())) {
+        std::fprintf(stderr, "%s holds %s, but the build lists %s (cmake/pictures.cmake)\n", qPrintable(dir),
+                     qPrintable(found.join(u' ')), qPrintable(listed.join(u' ')));
+        return 1;
+    }
     reportContrast(dir + "/rec833.png");
     return 0;
 }
