@@ -417,12 +417,14 @@ int main(int argc, char **argv)
     // The build compiles in the pictures it lists: one in the folder but not listed, or listed
     // but not drawn, would be missing from the game or stale in it.
     const QStringList listed = QStringLiteral(TIVELO_PICTURES).split(u' ');
-    QStringList found;
+    QSet<QString> found;
     for (QString file : QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files))
         found << file.remove(QStringLiteral(".png")).remove(QStringLiteral("@2x"));
-    if (QSet<QString>(found.begin(), found.end()) != QSet<QString>(listed.begin(), listed.end())) {
+    if (found != QSet<QString>(listed.begin(), listed.end())) {
+        QStringList names = found.values();
+        names.sort();
         std::fprintf(stderr, "%s holds %s, but the build lists %s (cmake/pictures.cmake)\n", qPrintable(dir),
-                     qPrintable(found.join(u' ')), qPrintable(listed.join(u' ')));
+                     qPrintable(names.join(u' ')), qPrintable(listed.join(u' ')));
         return 1;
     }
     reportContrast(dir + "/rec833.png");
