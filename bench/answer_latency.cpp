@@ -18,6 +18,8 @@
 #include "MarkupLabel.h"
 #include "ShownEquation.h"
 #include "TiveloApp.h"
+#include "child.h"
+#include "outcomes.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -127,16 +129,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    auto *const wynik = screen->findChild<QLineEdit *>(QStringLiteral("wynik"));
-    auto *const rownanie = screen->findChild<QLabel *>(QStringLiteral("text_rownania"));
-    auto *const komunikat = screen->findChild<MarkupLabel *>(QStringLiteral("komunikat"));
-    const std::vector<LevelButton *> levels{screen->findChild<LevelButton *>(QStringLiteral("b1")),
-                                            screen->findChild<LevelButton *>(QStringLiteral("b2")),
-                                            screen->findChild<LevelButton *>(QStringLiteral("b3"))};
-    if (!wynik || !rownanie || !komunikat || std::count(levels.begin(), levels.end(), nullptr) > 0) {
-        std::fprintf(stderr, "answer_latency: the screen lacks one of its named widgets\n");
-        return 2;
-    }
+    auto *const wynik = child<QLineEdit>(*screen, "wynik");
+    auto *const rownanie = child<QLabel>(*screen, "text_rownania");
+    auto *const komunikat = child<MarkupLabel>(*screen, "komunikat");
+    const std::vector<LevelButton *> levels{child<LevelButton>(*screen, "b1"), child<LevelButton>(*screen, "b2"),
+                                            child<LevelButton>(*screen, "b3")};
 
     xcb_connection_t *xcb = nullptr;
     if (auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>())
@@ -198,7 +195,7 @@ int main(int argc, char *argv[])
         const qint64 ns = timer.nsecsElapsed();
 
         stuck += !paints.painted(changed);
-        wrongVerdicts += komunikat->shownText() != (right[i] ? QStringLiteral("Good :)") : QStringLiteral("Bad :("));
+        wrongVerdicts += komunikat->shownText() != (right[i] ? GOOD_SHOWN : BAD_SHOWN);
         all.push_back(ns);
         (right[i] ? good : bad).push_back(ns);
     }

@@ -10,6 +10,9 @@
 #include "MarkupLabel.h"
 #include "ShownEquation.h"
 #include "TiveloApp.h"
+#include "answerlines.h"
+#include "child.h"
+#include "outcomes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -30,12 +33,6 @@
 #include <random>
 
 namespace {
-
-const QString GOOD = QStringLiteral("[color=10a337]Good :)[/color]");
-const QString BAD = QStringLiteral("[color=ff3333]Bad :([/color]");
-
-// Played at level 3, where results run from -40 to 1600 and every operation is in play.
-const std::string LEVEL_LINE = "(0, 40)";
 
 std::optional<int> expectedResult(const QString &equation)
 {
@@ -189,13 +186,12 @@ void TestBadInput::initTestCase()
     screen = static_cast<TiveloApp *>(qApp)->build();
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
-    equation = screen->findChild<QLabel *>(QStringLiteral("text_rownania"));
-    wynik = screen->findChild<QLineEdit *>(QStringLiteral("wynik"));
-    komunikat = screen->findChild<MarkupLabel *>(QStringLiteral("komunikat"));
-    auto *b3 = screen->findChild<QPushButton *>(QStringLiteral("b3"));
-    QVERIFY(equation && wynik && komunikat && b3);
-    QTest::mouseClick(b3, Qt::LeftButton);
-    QCOMPARE(screen->poziom, tivelo::P3);
+    equation = child<QLabel>(*screen, "text_rownania");
+    wynik = child<QLineEdit>(*screen, "wynik");
+    komunikat = child<MarkupLabel>(*screen, "komunikat");
+    // Played at level 3, where results run from -40 to 1600 and every operation is in play.
+    QTest::mouseClick(child<QPushButton>(*screen, "b3"), Qt::LeftButton);
+    QCOMPARE(screen->level(), tivelo::P3);
     output->take();
 }
 
@@ -240,25 +236,22 @@ QString TestBadInput::answer(const QString &text, Input input, bool exact)
     const bool good = komunikat->markupText() == GOOD;
     const bool right = typed == QString::number(*expected);
     const auto describe = [&] {
-        QStringList shown;
-        for (const std::string &line : lines)
-            shown << QStringLiteral("\"%1\"").arg(QString::fromStdString(line).left(40));
-        return QStringLiteral("after \"%1\" (%2 UTF-16 units) for %3: message %4, %5 lines: %6")
+        return QStringLiteral("after \"%1\" (%2 UTF-16 units) for %3: message %4, %5")
             .arg(typed.left(40))
             .arg(typed.size())
             .arg(*expected)
             .arg(komunikat->markupText())
-            .arg(lines.size())
-            .arg(shown.join(u' '));
+            .arg(quoted(lines));
     };
     if (good != right || (!good && komunikat->markupText() != BAD))
         return QStringLiteral("judged wrongly ") + describe();
-    // Expected result, typed text, then the level and a draw unless a division came up, or Bad.
-    const bool shape = right ? (lines.size() == 3 || lines.size() == 4) && lines[2] == LEVEL_LINE
-                             : lines.size() == 3 && lines[2] == BAD.toStdString();
-    if (!shape || lines[0] != std::to_string(*expected) || !output->unfinished().empty())
-        return QStringLiteral("lines ") + describe();
-    if ((exact && lines[1] != typed.toStdString()) || lines[1].find('\r') != std::string::npos)
+    const std::optional<std::string> typedLine = exact ? std::optional(typed.toStdString()) : std::nullopt;
+    QString problem = answerProblem(lines, {*expected, typedLine, right}, tivelo::P3, equation->text());
+    if (problem.isEmpty() && !output->unfinished().empty())
+        problem = QStringLiteral("a line left unfinished");
+    if (!problem.isEmpty())
+        return problem + QStringLiteral("; ") + describe();
+    if (lines[1].find('\r') != std::string::npos)
         return QStringLiteral("typed line ") + describe();
     if (!wynik->text().isEmpty())
         return QStringLiteral("entry not cleared ") + describe();

@@ -1,7 +1,8 @@
-#include "CapturedOutput.h"
+#include "LineCapture.h"
 #include "MainScreen.h"
 #include "PictureButton.h"
 #include "TiveloApp.h"
+#include "child.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,28 +35,20 @@ private Q_SLOTS:
     void digitRow();
 
 private:
-    template<typename T>
-    T *child(const char *name) const
-    {
-        auto *widget = screen->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
     // The level whose tile shows its marked picture; 0 when none or several do.
     int markedLevel() const;
 
-    std::unique_ptr<CapturedOutput> output;
+    std::unique_ptr<LineCapture> output;
     std::unique_ptr<MainScreen> screen;
 };
 
 void TestDesktop::init()
 {
-    output = std::make_unique<CapturedOutput>();
+    output = std::make_unique<LineCapture>();
     screen = static_cast<TiveloApp *>(qApp)->build();
     screen->show();
     QVERIFY(QTest::qWaitForWindowActive(screen.get()));
-    QTRY_VERIFY(child<QLineEdit>("wynik")->hasFocus());
+    QTRY_VERIFY(child<QLineEdit>(*screen, "wynik")->hasFocus());
 }
 
 void TestDesktop::cleanup()
@@ -68,7 +61,7 @@ int TestDesktop::markedLevel() const
 {
     int marked = 0;
     for (int val = 1; val <= 3; ++val) {
-        if (child<PictureButton>(qPrintable(QStringLiteral("b%1").arg(val)))->normalPicture().endsWith(QStringLiteral("_p.png")))
+        if (child<PictureButton>(*screen, qPrintable(QStringLiteral("b%1").arg(val)))->normalPicture().endsWith(QStringLiteral("_p.png")))
             marked = marked ? -1 : val;
     }
     return qMax(marked, 0);
@@ -113,7 +106,7 @@ void TestDesktop::faces()
     QFETCH(QString, name);
     QFETCH(QPalette::ColorRole, role);
     QFETCH(QColor, color);
-    QCOMPARE(child<QWidget>(qPrintable(name))->palette().color(role), color);
+    QCOMPARE(child<QWidget>(*screen, qPrintable(name))->palette().color(role), color);
 }
 
 void TestDesktop::digitRow_data()
@@ -149,9 +142,9 @@ void TestDesktop::digitRow()
     QFETCH(int, level);
 
     // Start at another level than the one chosen, so that a change shows.
-    QTest::mouseClick(child<QPushButton>(level == 2 ? "b3" : "b2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*screen, level == 2 ? "b3" : "b2"), Qt::LeftButton);
     const int before = markedLevel();
-    auto *entry = child<QLineEdit>("wynik");
+    auto *entry = child<QLineEdit>(*screen, "wynik");
     QVERIFY(entry->hasFocus());
     output->take();
 

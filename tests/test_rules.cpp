@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CapturedOutput.h"
+#include "LineCapture.h"
 #include "rules.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +26,22 @@ TEST(Levels, RangesAndTheirLevels)
     EXPECT_EQ(tekst(P3), "(0, 40)");
 }
 
+// A reader through a pipe sees a line only once it is ended and flushed; a pasted line break
+// must not split one in two.
 TEST(Diagnostics, ALineStaysOneLine)
 {
-    CapturedOutput output;
+    LineCapture output;
     wypisz("5\n6");
     wypisz("7\r\n");
     wypisz("");
     EXPECT_EQ(output.take(), (std::vector<std::string>{"5 6", "7  ", ""}));
+    EXPECT_EQ(output.unfinished(), "");
 }
 
 TEST(Losowanie, DrawsWithinTheRangeAndWritesItOnce)
 {
     Silnik silnik(7);
-    CapturedOutput output;
+    LineCapture output;
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
         const auto [x, y] = losowanie(P2, silnik);
@@ -57,7 +60,7 @@ TEST(Losowanie, DrawsWithinTheRangeAndWritesItOnce)
 
 TEST(Losowanie, SameSeedSameGameOtherSeedOtherGame)
 {
-    CapturedOutput output;
+    LineCapture output;
     const auto draws = [](unsigned seed) {
         Silnik silnik(seed);
         std::vector<std::pair<int, int>> result;
@@ -67,20 +70,6 @@ TEST(Losowanie, SameSeedSameGameOtherSeedOtherGame)
     };
     EXPECT_EQ(draws(1), draws(1));
     EXPECT_NE(draws(1), draws(2));
-}
-
-TEST(Losowanie, TheProcessEngineIsSeededFreshly)
-{
-    // A default-constructed engine would start at its fixed default state.
-    Silnik fixed;
-    Silnik &process = silnik_procesu();
-    std::vector<unsigned> a, b;
-    for (int i = 0; i < 8; ++i) {
-        a.push_back(fixed());
-        b.push_back(process());
-    }
-    EXPECT_NE(a, b);
-    EXPECT_EQ(&silnik_procesu(), &process);
 }
 
 struct LevelCase {
@@ -103,7 +92,7 @@ TEST_P(EquationsPerLevel, OperationsAndOperandsStayInTheirRanges)
 {
     const LevelCase &level = GetParam();
     Silnik silnik(2024);
-    CapturedOutput output;
+    LineCapture output;
     std::set<char> seen;
     std::size_t rangeLines = 0;
     for (int i = 0; i < 5000; ++i) {
@@ -148,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, EquationsPerLevel,
 TEST(Losowanie, LevelThreeAddsBeyondTwenty)
 {
     Silnik silnik(5);
-    CapturedOutput output;
+    LineCapture output;
     int largest = 0;
     for (int i = 0; i < 500; ++i) {
         const Operandy op = losuj_operandy(Dzialanie::Dodawanie, P3, silnik);

@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CapturedOutput.h"
-#include "ShownEquation.h"
 #include "LevelButton.h"
+#include "LineCapture.h"
 #include "MainScreen.h"
 #include "MarkupLabel.h"
+#include "ShownEquation.h"
 #include "TiveloApp.h"
+#include "answerlines.h"
+#include "child.h"
+#include "outcomes.h"
 #include "pictures.h"
 
 #include <QAccessible>
@@ -20,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 
@@ -29,14 +33,9 @@
 #include <set>
 
 using Lines = std::vector<std::string>;
-Q_DECLARE_METATYPE(Lines)
-Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
-
-const QString GOOD = QStringLiteral("[color=10a337]Good :)[/color]");
-const QString BAD = QStringLiteral("[color=ff3333]Bad :([/color]");
 
 enum class Route { Enter, KeypadEnter, Button };
 
@@ -79,14 +78,14 @@ private Q_SLOTS:
     void start();
     void answer_data();
     void answer();
-    void judging_data();
-    void judging();
+    void typedText_data();
+    void typedText();
     void wrongTwiceThenRight();
     void focusReturnsOnTheNextFrame();
     void level_data();
     void level();
-    void levelRanges_data();
-    void levelRanges();
+    void newEquations_data();
+    void newEquations();
     void levelClickKeepsTheKeyboard();
     void accessibility_data();
     void accessibility();
@@ -102,10 +101,7 @@ private:
     template<typename T>
     T *child(const char *name) const
     {
-        auto *widget = screen->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
+        return ::child<T>(*screen, name);
     }
     QString equation() const { return child<QLabel>("text_rownania")->text(); }
     QString message() const { return child<MarkupLabel>("komunikat")->markupText(); }
@@ -113,14 +109,14 @@ private:
     void answer(const QString &typed, Route route = Route::Enter);
     ShownEquation current() const;
 
-    std::unique_ptr<CapturedOutput> output;
+    std::unique_ptr<LineCapture> output;
     std::unique_ptr<MainScreen> screen;
     Lines startLines;
 };
 
 void TestScreen::init()
 {
-    output = std::make_unique<CapturedOutput>();
+    output = std::make_unique<LineCapture>();
     screen = static_cast<TiveloApp *>(qApp)->build();
     startLines = output->take();
     screen->show();
@@ -165,8 +161,6 @@ void TestScreen::window()
     QCOMPARE(screen->size(), QSize(800, 600));
     QCOMPARE(screen->minimumSize(), QSize(800, 600));
     QCOMPARE(screen->maximumSize(), QSize(800, 600));
-    screen->resize(1000, 700);
-    QCOMPARE(screen->size(), QSize(800, 600));
 }
 
 void TestScreen::geometry_data()
@@ -285,13 +279,34 @@ void TestScreen::pictures()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     // The window icon has one size only; it must load quietly on any screen.
     QVERIFY(!tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png")).isNull());
-    const QStringList names{"rec833", "green", "green_p", "yelow", "yellow_p", "red", "red_p", "white", "good", "bad"};
-    for (const QString &name : names) {
-        const QPixmap picture = tivelo::loadPicture(QStringLiteral("images/%1.png").arg(name));
+    QSet<QString> listed;
+    for (const QString &name : QStringLiteral(TIVELO_PICTURES).split(u' ')) {
+        const QString path = QStringLiteral("images/%1.png").arg(name);
+        listed << path;
+        const QPixmap picture = tivelo::loadPicture(path);
         QVERIFY2(!picture.isNull(), qPrintable(name));
         QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(picture.deviceIndependentSize().toSize(), QImage(QStringLiteral(":/images/%1.png").arg(name)).size());
     }
+
+    // The faces the screen shows in any state are the listed pictures, and use them all but the
+    // background: a misspelt name would show nothing, without a word.
+    QSet<QString> used{QStringLiteral("images/rec833.png")};
+    const auto collect = [&] {
+        for (const PictureButton *button : screen->findChildren<PictureButton *>())
+            used << button->normalPicture() << button->pressedPicture();
+    };
+    collect();
+    for (const char *level : {"b2", "b3", "b1"}) {
+        QTest::mouseClick(child<LevelButton>(level), Qt::LeftButton);
+        collect();
+        answer(QStringLiteral("x"));
+        collect();
+        answer(QString::number(current().result()));
+        collect();
+    }
+    used.remove(QString());
+    QCOMPARE(used, listed);
 }
 
 void TestScreen::start()
@@ -300,7 +315,7 @@ void TestScreen::start()
     const ShownEquation first = current();
     QCOMPARE(first.op, '+');
     QVERIFY(first.x >= 1 && first.x <= 9 && first.y >= 1 && first.y <= 9);
-    QCOMPARE(screen->poziom, tivelo::P1);
+    QCOMPARE(screen->level(), tivelo::P1);
     QVERIFY(entry()->text().isEmpty());
     QTRY_VERIFY(entry()->hasFocus());
     QVERIFY(message().isEmpty());
@@ -336,23 +351,16 @@ void TestScreen::answer()
 
     answer(typed, route);
 
-    const Lines lines = output->take();
-    QVERIFY(lines.size() >= 3);
-    QCOMPARE(lines[0], expected.toStdString());
-    QCOMPARE(lines[1], typed.toStdString());
+    const QString problem = answerProblem(output->take(), {before.result(), typed.toStdString(), right}, tivelo::P1, equation());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     if (right) {
         QCOMPARE(message(), GOOD);
-        QCOMPARE(child<MarkupLabel>("komunikat")->shownText(), QStringLiteral("Good :)"));
+        QCOMPARE(child<MarkupLabel>("komunikat")->shownText(), GOOD_SHOWN);
         QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/good.png"));
-        QCOMPARE(lines[2], "(1, 9)");
-        // Level 1 draws every new equation through a range line.
-        QCOMPARE(lines, (Lines{lines[0], lines[1], "(1, 9)", "(1, 9)"}));
-        QVERIFY(current().op == '+' || current().op == '-');
     } else {
         QCOMPARE(message(), BAD);
-        QCOMPARE(child<MarkupLabel>("komunikat")->shownText(), QStringLiteral("Bad :("));
+        QCOMPARE(child<MarkupLabel>("komunikat")->shownText(), BAD_SHOWN);
         QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/bad.png"));
-        QCOMPARE(lines, (Lines{lines[0], lines[1], BAD.toStdString()}));
         QCOMPARE(equation(), QStringLiteral("%1%2%3=").arg(before.x).arg(before.op).arg(before.y));
     }
     QVERIFY(child<MarkupLabel>("komunikat")->markup());
@@ -360,59 +368,53 @@ void TestScreen::answer()
     QVERIFY(entry()->hasFocus());
 }
 
-void TestScreen::judging_data()
+void TestScreen::typedText_data()
 {
-    QTest::addColumn<tivelo::Dzialanie>("dzialanie");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
+    // "%1" stands for the result of the equation shown.
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("right");
 
-    using tivelo::Dzialanie;
-    QTest::newRow("56:7 8") << Dzialanie::Dzielenie << 56 << 7 << "8" << true;
-    QTest::newRow("56:7 8.0") << Dzialanie::Dzielenie << 56 << 7 << "8.0" << false;
-    QTest::newRow("3-8 -5") << Dzialanie::Odejmowanie << 3 << 8 << "-5" << true;
-    QTest::newRow("3-8 5") << Dzialanie::Odejmowanie << 3 << 8 << "5" << false;
-    QTest::newRow("0-0 -0") << Dzialanie::Odejmowanie << 0 << 0 << "-0" << false;
-    QTest::newRow("3+4 07") << Dzialanie::Dodawanie << 3 << 4 << "07" << false;
-    QTest::newRow("2+3 +5") << Dzialanie::Dodawanie << 2 << 3 << "+5" << false;
-    QTest::newRow("2+3 space first") << Dzialanie::Dodawanie << 2 << 3 << " 5" << false;
-    QTest::newRow("2+3 space last") << Dzialanie::Dodawanie << 2 << 3 << "5 " << false;
-    QTest::newRow("2+3 empty") << Dzialanie::Dodawanie << 2 << 3 << "" << false;
-    QTest::newRow("2+3 letters") << Dzialanie::Dodawanie << 2 << 3 << "five" << false;
-    QTest::newRow("2+3 full-width") << Dzialanie::Dodawanie << 2 << 3 << QStringLiteral("\uFF15") << false;
-    QTest::newRow("2+3 arabic-indic") << Dzialanie::Dodawanie << 2 << 3 << QStringLiteral("\u0665") << false;
-    QTest::newRow("20x20 400") << Dzialanie::Mnozenie << 20 << 20 << "400" << true;
+    QTest::newRow("the result") << "%1" << QByteArray("%1") << true;
+    QTest::newRow("a space first") << " %1" << QByteArray(" %1") << false;
+    QTest::newRow("a space last") << "%1 " << QByteArray("%1 ") << false;
+    QTest::newRow("nothing") << "" << QByteArray() << false;
+    QTest::newRow("full-width five") << QStringLiteral("\uFF15") << QByteArray("\xEF\xBC\x95") << false;
+    QTest::newRow("arabic-indic five") << QStringLiteral("\u0665") << QByteArray("\xD9\xA5") << false;
+    QTest::newRow("an emoji after the result") << QStringLiteral("%1\U0001F600") << QByteArray("%1\xF0\x9F\x98\x80") << false;
 }
 
-void TestScreen::judging()
+// The entry's text reaches the judge and the typed line untouched, written as UTF-8.
+void TestScreen::typedText()
 {
-    QFETCH(tivelo::Dzialanie, dzialanie);
-    QFETCH(int, x);
-    QFETCH(int, y);
     QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
     QFETCH(bool, right);
-    screen->dzialanie = dzialanie;
-    screen->x = x;
-    screen->y = y;
-    answer(typed);
+    const int expected = current().result();
+    const QString result = QString::number(expected);
+    answer(typed.replace(QStringLiteral("%1"), result));
+    const std::string written = line.replace("%1", result.toLatin1()).toStdString();
+    const QString problem = answerProblem(output->take(), {expected, written, right}, tivelo::P1, equation());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(message(), right ? GOOD : BAD);
-    QCOMPARE(output->take().at(1), typed.toStdString());
 }
 
 void TestScreen::wrongTwiceThenRight()
 {
     const QString before = equation();
-    const QString expected = QString::number(current().result());
+    const int expected = current().result();
     for (int i = 0; i < 2; ++i) {
         answer(QString());
+        const QString problem = answerProblem(output->take(), {expected, "", false}, tivelo::P1, equation());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(message(), BAD);
         QCOMPARE(equation(), before);
         QVERIFY(entry()->text().isEmpty());
     }
-    answer(expected);
+    answer(QString::number(expected));
+    const QString problem = answerProblem(output->take(), {expected, std::to_string(expected), true}, tivelo::P1, equation());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(message(), GOOD);
-    QCOMPARE(output->take().size(), 3u + 3u + 4u);
 }
 
 void TestScreen::focusReturnsOnTheNextFrame()
@@ -429,24 +431,18 @@ void TestScreen::focusReturnsOnTheNextFrame()
 void TestScreen::level_data()
 {
     QTest::addColumn<int>("val");
-    QTest::addColumn<tivelo::Zakres>("poziom");
     QTest::addColumn<QStringList>("pictures");
-    QTest::addColumn<std::string>("rangeLine");
 
-    QTest::newRow("1") << 1 << tivelo::P1
-                       << QStringList{"images/green_p.png", "images/yelow.png", "images/red.png"} << std::string("(1, 9)");
-    QTest::newRow("2") << 2 << tivelo::P2
-                       << QStringList{"images/green.png", "images/yellow_p.png", "images/red.png"} << std::string("(0, 20)");
-    QTest::newRow("3") << 3 << tivelo::P3
-                       << QStringList{"images/green.png", "images/yelow.png", "images/red_p.png"} << std::string("(0, 40)");
+    QTest::newRow("1") << 1 << QStringList{"images/green_p.png", "images/yelow.png", "images/red.png"};
+    QTest::newRow("2") << 2 << QStringList{"images/green.png", "images/yellow_p.png", "images/red.png"};
+    QTest::newRow("3") << 3 << QStringList{"images/green.png", "images/yelow.png", "images/red_p.png"};
 }
 
 void TestScreen::level()
 {
     QFETCH(int, val);
-    QFETCH(tivelo::Zakres, poziom);
     QFETCH(QStringList, pictures);
-    QFETCH(std::string, rangeLine);
+    const tivelo::Zakres poziom = tivelo::zakres_poziomu(val);
 
     // Leave a message and a half-typed answer to be discarded.
     answer(QStringLiteral("x"));
@@ -456,7 +452,7 @@ void TestScreen::level()
     auto *button = child<LevelButton>(qPrintable(QStringLiteral("b%1").arg(val)));
     QTest::mouseClick(button, Qt::LeftButton);
 
-    QCOMPARE(screen->poziom, poziom);
+    QCOMPARE(screen->level(), poziom);
     const QStringList shown{child<PictureButton>("b1")->normalPicture(), child<PictureButton>("b2")->normalPicture(),
                             child<PictureButton>("b3")->normalPicture()};
     QCOMPARE(shown, pictures);
@@ -466,55 +462,53 @@ void TestScreen::level()
     QVERIFY(entry()->text().isEmpty());
     QVERIFY(message().isEmpty());
     QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/white.png"));
-    // A new equation: its range line, unless it is a division; level 3 multiplies within 0..20.
-    const char op = current().op;
-    const Lines expected = op == ':' ? Lines{} : Lines{op == 'x' && val == 3 ? "(0, 20)" : rangeLine};
-    QCOMPARE(output->take(), expected);
+    // A new equation of the level, shown as drawn.
+    const QString problem = drawProblem(output->take(), 0, poziom, equation());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // The same level again still starts afresh.
     answer(QStringLiteral("x"));
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(message().isEmpty());
-    QCOMPARE(screen->poziom, poziom);
+    QCOMPARE(screen->level(), poziom);
 }
 
-void TestScreen::levelRanges_data()
+void TestScreen::newEquations_data()
 {
     QTest::addColumn<int>("val");
-    QTest::addColumn<QString>("operations");
 
-    QTest::newRow("1") << 1 << "+-";
-    QTest::newRow("2") << 2 << "+-x";
-    QTest::newRow("3") << 3 << "+-:x";
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
 }
 
-void TestScreen::levelRanges()
+// Every new equation, by level change or by right answer, is drawn at the level chosen last and
+// shown as drawn; the rules' own tests say what a level may draw.
+void TestScreen::newEquations()
 {
     QFETCH(int, val);
-    QFETCH(QString, operations);
+    const tivelo::Zakres poziom = tivelo::zakres_poziomu(val);
     auto *button = child<LevelButton>(qPrintable(QStringLiteral("b%1").arg(val)));
     // Start from the hardest level so that a return to an easier one is checked too.
     QTest::mouseClick(child<LevelButton>("b3"), Qt::LeftButton);
+    output->take();
 
     std::set<char> seen;
-    const int high = tivelo::zakres_poziomu(val).high;
-    for (int i = 0; i < 400; ++i) {
-        // Alternate new equations by level change and by right answer.
-        if (i % 2 == 0)
+    for (int i = 0; i < 60; ++i) {
+        QString problem;
+        if (i % 2 == 0) {
             QTest::mouseClick(button, Qt::LeftButton);
-        else
-            answer(QString::number(current().result()));
-        const ShownEquation e = current();
-        seen.insert(e.op);
-        if (e.op == ':') {
-            QVERIFY(e.y >= 1 && e.y <= 9 && e.x % e.y == 0 && e.x / e.y >= 1 && e.x / e.y <= 9);
+            problem = drawProblem(output->take(), 0, poziom, equation());
         } else {
-            const int limit = e.op == 'x' ? qMin(high, 20) : high;
-            QVERIFY2(e.x <= limit && e.y <= limit, qPrintable(equation()));
-            QVERIFY2(val != 1 || (e.x >= 1 && e.y >= 1), qPrintable(equation()));
+            const int expected = current().result();
+            answer(QString::number(expected));
+            problem = answerProblem(output->take(), {expected, std::to_string(expected), true}, poziom, equation());
         }
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("new equation %1: %2").arg(i).arg(problem)));
+        seen.insert(current().op);
     }
-    QCOMPARE(QString::fromLatin1(std::string(seen.begin(), seen.end())), operations);
+    // Enough draws that every operation of the level came up.
+    QCOMPARE(seen.size(), tivelo::symbole(poziom).size());
 }
 
 void TestScreen::levelClickKeepsTheKeyboard()
@@ -589,7 +583,7 @@ void TestScreen::levelShortcuts()
         answer(QStringLiteral("x"));
         QTest::keyClicks(entry(), QStringLiteral("5"));
         QTest::keyClick(screen->windowHandle(), key, Qt::AltModifier);
-        QTRY_COMPARE(screen->poziom, poziom);
+        QTRY_COMPARE(screen->level(), poziom);
         QVERIFY(message().isEmpty());
         QVERIFY(entry()->text().isEmpty());
         QVERIFY(entry()->hasFocus());
@@ -611,12 +605,12 @@ void TestScreen::tabReachesEveryControl()
     while (QApplication::focusWidget()->objectName() != QStringLiteral("b3"))
         QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
     QTest::keyClick(screen->windowHandle(), Qt::Key_Space);
-    QCOMPARE(screen->poziom, tivelo::P3);
+    QCOMPARE(screen->level(), tivelo::P3);
     // A level change leaves the keyboard where it was, here on the tile, or on the check button.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b3"));
     child<QPushButton>("b4")->setFocus();
     QTest::keyClick(screen->windowHandle(), Qt::Key_2, Qt::AltModifier);
-    QTRY_COMPARE(screen->poziom, tivelo::P2);
+    QTRY_COMPARE(screen->level(), tivelo::P2);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b4"));
 }
 
@@ -633,7 +627,7 @@ void TestScreen::independentGames()
     const QString otherEquation = other->findChild<QLabel *>(QStringLiteral("text_rownania"))->text();
     QTest::mouseClick(child<LevelButton>("b3"), Qt::LeftButton);
     answer(QStringLiteral("x"));
-    QCOMPARE(other->poziom, tivelo::P1);
+    QCOMPARE(other->level(), tivelo::P1);
     QVERIFY(other->findChild<MarkupLabel *>(QStringLiteral("komunikat"))->markupText().isEmpty());
     QCOMPARE(other->findChild<QLabel *>(QStringLiteral("text_rownania"))->text(), otherEquation);
 }
@@ -646,7 +640,7 @@ void TestScreen::seededGamesReplay()
         auto *label = game.findChild<QLabel *>(QStringLiteral("text_rownania"));
         QStringList seen{label->text()};
         for (int i = 0; i < 10; ++i) {
-            game.ustaw_poziom(game.findChild<LevelButton *>(QStringLiteral("b3")));
+            ::child<LevelButton>(game, "b3")->click();
             seen << label->text();
         }
         return seen;

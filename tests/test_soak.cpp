@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A long session through the screen's own handlers: the game must stay consistent with what
-// was typed, write exactly its lines for every action, and run in flat memory.
+// A long session through the screen's widgets: the game must stay consistent with what was
+// typed, write exactly its lines for every action, and run in flat memory.
 //
 // TIVELO_SOAK_ANSWERS sets the number of answers (default 100000); make memcheck runs 1000,
 // as valgrind is some fifty times slower. The sanitizer build plays the full count.
@@ -14,6 +14,9 @@
 #include "MarkupLabel.h"
 #include "ShownEquation.h"
 #include "TiveloApp.h"
+#include "answerlines.h"
+#include "child.h"
+#include "outcomes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,22 +27,8 @@
 #include <fstream>
 #include <memory>
 #include <random>
-#include <sstream>
 
 namespace {
-
-const QString GOOD = QStringLiteral("[color=10a337]Good :)[/color]");
-const QString BAD = QStringLiteral("[color=ff3333]Bad :([/color]");
-const std::string BAD_LINE = BAD.toStdString();
-struct Level {
-    int low;
-    int high;
-    std::string line; // the range as the game writes it
-    QString symbols;
-};
-const std::array<Level, 3> LEVELS{Level{1, 9, "(1, 9)", QStringLiteral("+-")},
-                                  Level{0, 20, "(0, 20)", QStringLiteral("+-x")},
-                                  Level{0, 40, "(0, 40)", QStringLiteral("+-x:")}};
 
 
 long residentKiB()
@@ -59,14 +48,6 @@ int answerCount()
     return ok && count > 0 ? count : 100000;
 }
 
-std::string joined(const std::vector<std::string> &lines)
-{
-    std::ostringstream out;
-    for (const std::string &line : lines)
-        out << '"' << line << "\" ";
-    return out.str();
-}
-
 } // namespace
 
 class TestSoak : public QObject
@@ -75,16 +56,6 @@ class TestSoak : public QObject
 
 private Q_SLOTS:
     void longSession();
-
-private:
-    template<typename T>
-    T *child(const MainScreen &screen, const char *name)
-    {
-        auto *widget = screen.findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
 };
 
 void TestSoak::longSession()
@@ -96,7 +67,8 @@ void TestSoak::longSession()
 
     LineCapture output;
     const std::unique_ptr<MainScreen> screen = static_cast<TiveloApp *>(qApp)->build();
-    QCOMPARE(output.take(), (std::vector<std::string>{"(1, 9)", "(100, 30)"}));
+    const std::vector<std::string> start = output.take();
+    QCOMPARE(start, (std::vector<std::string>{"(1, 9)", "(100, 30)"}));
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
 
@@ -108,43 +80,10 @@ void TestSoak::longSession()
                                                     child<LevelButton>(*screen, "b2"),
                                                     child<LevelButton>(*screen, "b3")};
     int level = 1;
-    const auto levelAt = [&level]() -> const Level & { return LEVELS[static_cast<std::size_t>(level - 1)]; };
+    const auto poziom = [&level] { return tivelo::zakres_poziomu(level); };
     QVERIFY(output.take().empty());
 
-    ShownEquation equation;
-    // The equation now shown must belong to the level and to the range its draw wrote
-    // (none for a division, which is built from a quotient and divisor of 1..9).
-    const auto checkEquation = [&](const std::string *drawLine) -> QString {
-        const QString text = equationLabel->text();
-        const auto shown = ShownEquation::read(text);
-        if (!shown)
-            return QStringLiteral("not an equation: ") + text;
-        equation = *shown;
-        if (!levelAt().symbols.contains(QLatin1Char(equation.op)))
-            return QStringLiteral("%1 at level %2").arg(text).arg(level);
-        if (equation.op == ':') {
-            const int quotient = equation.result();
-            const bool exact = quotient * equation.y == equation.x;
-            if (drawLine || !exact || quotient < 1 || quotient > 9 || equation.y < 1 || equation.y > 9)
-                return QStringLiteral("division %1 with draw line %2").arg(text, drawLine ? drawLine->c_str() : "none");
-            return {};
-        }
-        // Level 3 multiplies within level 2's range.
-        const Level &range = (equation.op == 'x' && level == 3) ? LEVELS[1] : levelAt();
-        if (!drawLine || *drawLine != range.line)
-            return QStringLiteral("%1 at level %2 with draw line %3").arg(text).arg(level).arg(drawLine ? drawLine->c_str() : "none");
-        if (equation.x < range.low || equation.x > range.high || equation.y < range.low || equation.y > range.high)
-            return QStringLiteral("%1 outside %2").arg(text, range.line.c_str());
-        return {};
-    };
-    // A new equation writes its range line unless it is a division; the line comes last.
-    const auto checkNewEquation = [&](const std::vector<std::string> &lines, std::size_t fixed) -> QString {
-        if (lines.size() != fixed && lines.size() != fixed + 1)
-            return QStringLiteral("lines: ") + QString::fromStdString(joined(lines));
-        return checkEquation(lines.size() == fixed + 1 ? &lines.back() : nullptr);
-    };
-
-    QString problem = checkEquation(&LEVELS[0].line);
+    QString problem = drawProblem({start[0]}, 0, tivelo::P1, equationLabel->text());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     int rights = 0;
@@ -154,24 +93,27 @@ void TestSoak::longSession()
     for (int answer = 0; answer < answers; ++answer) {
         if (percent() < 5) {
             level = std::uniform_int_distribution<int>(1, 3)(choices);
-            // A button press repaints at once, which costs more than the rest of an answer;
-            // most changes call the handler the click is connected to.
+            // A mouse press repaints at once, which costs more than the rest of an answer; most
+            // changes press the tile as a program does, through click().
+            LevelButton *tile = levelButtons[static_cast<std::size_t>(level - 1)];
             if (percent() < 20)
-                QTest::mouseClick(levelButtons[static_cast<std::size_t>(level - 1)], Qt::LeftButton);
+                QTest::mouseClick(tile, Qt::LeftButton);
             else
-                screen->ustaw_poziom(levelButtons[static_cast<std::size_t>(level - 1)]);
+                tile->click();
             ++levelChanges;
-            const std::vector<std::string> &lines = output.take();
-            problem = checkNewEquation(lines, 0);
+            problem = drawProblem(output.take(), 0, poziom(), equationLabel->text());
             if (problem.isEmpty() && (!komunikat->markupText().isEmpty() || !wynik->text().isEmpty()))
                 problem = QStringLiteral("the level change left the message or the entry");
-            if (problem.isEmpty() && (screen->poziom.low != levelAt().low || screen->poziom.high != levelAt().high))
+            if (problem.isEmpty() && screen->level() != poziom())
                 problem = QStringLiteral("the game is not at level %1").arg(level);
             QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("level change %1: %2").arg(levelChanges).arg(problem)));
         }
 
         const QString before = equationLabel->text();
-        const int expected = equation.result();
+        const auto shown = ShownEquation::read(before);
+        if (!shown)
+            QFAIL(qPrintable(QStringLiteral("answer %1: not an equation: %2").arg(answer).arg(before)));
+        const int expected = shown->result();
         const QString right = QString::number(expected);
         QString typed;
         const int kind = percent();
@@ -198,25 +140,16 @@ void TestSoak::longSession()
         if (route % 50 == 0)
             QTest::mouseClick(b4, Qt::LeftButton);
         else if (route % 10 == 1)
-            screen->sprawdzenie_wyniku();
+            b4->click();
         else
             QTest::keyClick(wynik, Qt::Key_Return);
 
         const bool good = komunikat->markupText() == GOOD;
         goods += good ? 1 : 0;
-        const std::vector<std::string> &lines = output.take();
-        problem.clear();
-        if (lines.size() < 3 || lines[0] != right.toStdString() || lines[1] != typed.toStdString())
-            problem = QStringLiteral("lines: ") + QString::fromStdString(joined(lines));
-        else if (good != isRight || (!good && komunikat->markupText() != BAD))
+        problem = answerProblem(output.take(), {expected, typed.toStdString(), isRight}, poziom(), equationLabel->text());
+        if (problem.isEmpty() && (good != isRight || (!good && komunikat->markupText() != BAD)))
             problem = QStringLiteral("message %1 for \"%2\"").arg(komunikat->markupText(), typed);
-        else if (isRight && lines[2] != levelAt().line)
-            problem = QStringLiteral("level line: ") + QString::fromStdString(joined(lines));
-        else if (isRight)
-            problem = checkNewEquation(lines, 3);
-        else if (lines.size() != 3 || lines[2] != BAD_LINE)
-            problem = QStringLiteral("lines: ") + QString::fromStdString(joined(lines));
-        else if (equationLabel->text() != before)
+        else if (problem.isEmpty() && !isRight && equationLabel->text() != before)
             problem = QStringLiteral("a wrong answer changed the equation to ") + equationLabel->text();
         if (problem.isEmpty() && !wynik->text().isEmpty())
             problem = QStringLiteral("the entry was not cleared");

@@ -31,12 +31,19 @@ public:
     // Plays with the given random source instead of the process's, so a test can replay a game.
     explicit MainScreen(tivelo::Silnik &silnik, QWidget *parent = nullptr);
 
+    // The level in play, for tests to read.
+    tivelo::Zakres level() const { return poziom; }
+
+private:
     tivelo::Dzialanie losowanie_rownania();
     void tekst_rownania();
+
+private Q_SLOTS:
     void show_keyboard();
     void ustaw_poziom(const LevelButton *przycisk);
     void sprawdzenie_wyniku();
 
+private:
     // The game state.
     tivelo::Zakres poziom = tivelo::P1;
     tivelo::Zakres poziom_r = tivelo::P1;

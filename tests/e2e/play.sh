@@ -107,14 +107,13 @@ level=1
 # At level 3 a division draws without writing a range line, so after a redraw there may
 # be no line at all; the next line read settles which.
 draw_pending=0
-draw=${RANGE[1]}   # the range the current equation was drawn from; "" for a division
 declare -A right=() wrong=()
 divisions=0
 
 # The line after a redraw: the new draw's range, or none at level 3 for a division.
 after_redraw() {
     case $level in
-    1 | 2) xs_expect_line "${RANGE[$level]}"; draw=${RANGE[$level]} ;;
+    1 | 2) xs_expect_line "${RANGE[$level]}" ;;
     3) draw_pending=1 ;;
     esac
 }
@@ -125,28 +124,11 @@ next_line() {
     if ((draw_pending)); then
         draw_pending=0
         if [[ $next_ == "(0, 40)" || $next_ == "(0, 20)" ]]; then
-            draw=$next_
             xs_read_line next_
         else
-            draw=
             divisions=$((divisions + 1))
         fi
     fi
-}
-
-# Results the current equation can have, from the range it was drawn from.
-check_result() {
-    local e=$1 low high
-    [[ $e =~ ^-?[0-9]+$ ]] || fail "expected result '$e' is not an integer"
-    case "$level:$draw" in
-    "1:(1, 9)") low=-8 high=18 ;;
-    "2:(0, 20)") low=-20 high=400 ;;
-    "3:(0, 40)") low=-40 high=80 ;;
-    "3:(0, 20)") low=0 high=400 ;;
-    "3:") low=1 high=9 ;;
-    *) fail "level $level drew from unexpected range '$draw'" ;;
-    esac
-    ((e >= low && e <= high)) || fail "result $e out of [$low, $high] at level $level, range '$draw'"
 }
 
 click() {
@@ -169,7 +151,8 @@ answer() {
     xdotool type -- "$text"
     submit "$how"
     next_line EXPECTED "no answer judged after typing '$text' and $how; did the entry have the keyboard?"
-    check_result "$EXPECTED"
+    # Which results a level gives is for the rules' tests; here the line need only be a number.
+    [[ $EXPECTED =~ ^-?[0-9]+$ ]] || fail "expected result '$EXPECTED' is not an integer"
     xs_expect_line "$text"
     if [[ $text == "$EXPECTED" ]]; then
         xs_expect_line "${RANGE[$level]}"

@@ -19,7 +19,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -416,6 +418,19 @@ int main(int argc, char **argv)
 
     if (!ok)
         return 1;
+    // The build compiles in the pictures it lists: one in the folder but not listed, or listed
+    // but not drawn, would be missing from the game or stale in it.
+    const QStringList listed = QStringLiteral(TIVELO_PICTURES).split(u' ');
+    QSet<QString> found;
+    for (QString file : QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files))
+        found << file.remove(QStringLiteral(".png")).remove(QStringLiteral("@2x"));
+    if (found != QSet<QString>(listed.begin(), listed.end())) {
+        QStringList names = found.values();
+        names.sort();
+        std::fprintf(stderr, "%s holds %s, but the build lists %s (cmake/pictures.cmake)\n", qPrintable(dir),
+                     qPrintable(names.join(u' ')), qPrintable(listed.join(u' ')));
+        return 1;
+    }
     reportContrast(dir + "/rec833.png");
     return 0;
 }
