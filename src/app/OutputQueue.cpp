@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds EXIT_GRACE{1000};
 // shares with the shell, a terminal or the processes at the other end, and it would stay set
 // after the game exits. Instead a socket is written with MSG_DONTWAIT, which holds for one
 // call, and a pipe only after poll() says it has room, and then at most PIPE_BUF bytes: Linux
-// reports a pipe writable when a whole page is free, which such a write never overfills.
+// reports a pipe writable while it has a free page, and a write that small always fits in one.
 OutputQueue::OutputQueue(int fd, QObject *parent)
     : QObject(parent), fd(fd)
 {
