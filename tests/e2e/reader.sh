@@ -66,7 +66,7 @@ sleep 2
 
 # The reader reads again: every line, in order, the level change's last.
 long=$(cat "$XS_DIR/long.txt")
-expected=
+expected='' result='' typed=''
 for ((i = 0; i < PASTES; i++)); do
     xs_read_line result 5 "answer $((i + 1)) of $PASTES is missing"
     [[ $result =~ ^[0-9]+$ ]] || fail "answer $((i + 1)): '${result:0:40}' is not a result"

@@ -12,7 +12,7 @@ game=${1:?usage: wayland.sh PATH/TO/tivelo}
 command -v weston >/dev/null || { echo "FAIL: weston is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tivelo-wl.XXXXXX")
-weston_pid= game_pid=
+weston_pid='' game_pid=''
 cleanup() {
     local status=$? pid
     for pid in "$game_pid" "$weston_pid"; do
