@@ -83,4 +83,18 @@ warnings=$(grep -vE '^\[ *[0-9.]+\] ' "$tmp/game.err" || true)
 [[ -z $warnings ]] || fail "the game wrote more than the protocol on standard error: $warnings"
 kill -0 "$weston_pid" 2>/dev/null || fail "weston died with the game"
 IFS= read -r -t 1 -u "$out" line && fail "unexpected line '$line'"
-echo "e2e wayland passed: start lines, \"Tivelo\", io.github.tivelo.Tivelo, 800x600, ended on SIGTERM"
+
+# Standard output closed: the Wayland connection must not take its number, or the lines go
+# into it and no frame is ever drawn.
+: >"$tmp/game.err"
+(exec >&-; exec env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=tivelo-test WAYLAND_DEBUG=1 \
+    "$game" </dev/null 2>"$tmp/game.err") &
+game_pid=$!
+for ((i = 0; i < 100; i++)); do
+    grep -qE ' -> wl_surface@[0-9]+\.attach\(wl_buffer' "$tmp/game.err" && break
+    kill -0 "$game_pid" 2>/dev/null || fail "standard output closed: the game exited"
+    sleep 0.05
+done
+grep -qE ' -> wl_surface@[0-9]+\.attach\(wl_buffer' "$tmp/game.err" || fail "standard output closed: no frame within 5 s"
+[[ $(readlink "/proc/$game_pid/fd/1") == /dev/null ]] || fail "standard output closed: descriptor 1 is $(readlink "/proc/$game_pid/fd/1")"
+echo "e2e wayland passed: start lines, \"Tivelo\", io.github.tivelo.Tivelo, 800x600, ended on SIGTERM; a frame with standard output closed"
