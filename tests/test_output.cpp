@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -34,13 +35,13 @@ std::string line(int n)
 std::string readAvailable(int fd)
 {
     std::string text;
-    char buffer[65536];
+    std::array<char, 65536> buffer;
     pollfd watch{fd, POLLIN, 0};
     while (poll(&watch, 1, 0) > 0 && (watch.revents & POLLIN)) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const ssize_t n = read(fd, buffer.data(), buffer.size());
         if (n <= 0)
             break;
-        text.append(buffer, static_cast<std::size_t>(n));
+        text.append(buffer.data(), static_cast<std::size_t>(n));
     }
     return text;
 }
@@ -67,8 +68,8 @@ private:
 
 void TestOutput::init()
 {
-    int ends[2];
-    QVERIFY(pipe(ends) == 0);
+    std::array<int, 2> ends{};
+    QVERIFY(pipe(ends.data()) == 0);
     reader = ends[0];
     writer = ends[1];
 }

@@ -28,14 +28,10 @@ OutputQueue::OutputQueue(int fd, QObject *parent)
     : QObject(parent), fd(fd)
 {
     struct stat info{};
-    if (fstat(fd, &info) != 0)
-        kind = Kind::Direct;
-    else if (S_ISFIFO(info.st_mode))
-        kind = Kind::Pipe;
-    else if (S_ISSOCK(info.st_mode))
-        kind = Kind::Socket;
-    else
-        kind = Kind::Direct;
+    const bool known = fstat(fd, &info) == 0;
+    kind = known && S_ISFIFO(info.st_mode) ? Kind::Pipe
+         : known && S_ISSOCK(info.st_mode) ? Kind::Socket
+                                           : Kind::Direct;
     if (kind != Kind::Direct) {
         notifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
         notifier->setEnabled(false);

@@ -43,15 +43,15 @@ std::string jedna_linia(std::string_view tekst)
 {
     // What some reader takes for a line break: CR, LF, VT, FF, the separators FS, GS and RS
     // (Python's splitlines), and in UTF-8 NEL, LINE SEPARATOR and PARAGRAPH SEPARATOR.
-    constexpr std::string_view podzialy[] = {"\r", "\n", "\v", "\f", "\x1c", "\x1d", "\x1e",
-                                             "\xc2\x85", "\xe2\x80\xa8", "\xe2\x80\xa9"};
+    constexpr std::array<std::string_view, 10> podzialy{
+        "\r", "\n", "\v", "\f", "\x1c", "\x1d", "\x1e", "\xc2\x85", "\xe2\x80\xa8", "\xe2\x80\xa9"};
     std::string jedna;
     jedna.reserve(tekst.size());
     for (std::size_t i = 0; i < tekst.size();) {
-        const auto podzial = std::find_if(std::begin(podzialy), std::end(podzialy), [&](std::string_view p) {
+        const auto podzial = std::find_if(podzialy.begin(), podzialy.end(), [&](std::string_view p) {
             return tekst.compare(i, p.size(), p) == 0;
         });
-        if (podzial != std::end(podzialy)) {
+        if (podzial != podzialy.end()) {
             jedna.push_back(' ');
             i += podzial->size();
         } else {
