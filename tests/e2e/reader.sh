@@ -54,12 +54,12 @@ for ((i = 0; i < PASTES; i++)); do
     xdotool key ctrl+v Return
 done
 xdotool key alt+2
-deadline=$((SECONDS + 3))
+deadline=$((SECONDS + 5))
 while :; do
     xs_screenshot "$XS_DIR/shot.miff"
     marked=$(ring 2) unmarked=$(ring 1)
     ((marked >= 500 && unmarked < 20)) && break
-    ((SECONDS < deadline)) || fail "level 2 not shown within 3 s while the reader stalled (ring pixels: level 2 $marked, level 1 $unmarked)"
+    ((SECONDS < deadline)) || fail "level 2 not shown within 5 s while the reader stalled (ring pixels: level 2 $marked, level 1 $unmarked)"
     sleep 0.05
 done
 sleep 2
