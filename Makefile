@@ -21,7 +21,7 @@ build:
 
 # The suite runs twice: as built, then built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in $(ASAN_BUILD), leaks counted (tests/lsan.supp lists what is forgiven, and why). The real-window
-# tests stay out of the second run.
+# tests (e2e_*) stay out of the second run.
 ASAN_BUILD ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \

@@ -13,7 +13,8 @@ declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
     [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base dpkg-dev
-        openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core"
+        openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core
+        weston qt6-wayland xclip"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} dpkg-dev binutils"
     [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"

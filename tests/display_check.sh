@@ -13,8 +13,10 @@ source "$(dirname "$0")/first_line.sh"
 
 tmp=$(mktemp -d)
 xvfb=
+weston=
 cleanup() {
     [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    [[ -n $weston ]] && kill "$weston" 2>/dev/null && wait "$weston" 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -74,6 +76,42 @@ if [[ -s $tmp/display ]]; then
     starts DISPLAY=:$(cat "$tmp/display") "$tivelo"
 else
     fail "Xvfb did not start"
+fi
+
+# A platform named for Qt that cannot start: the game's one line, never Qt's abort.
+fails "tivelo: cannot connect to Wayland display wayland-none" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none
+fails "tivelo: cannot connect to display :$free" QT_QPA_PLATFORM=xcb DISPLAY=:$free
+fails 'tivelo: Qt has no platform plugin named "bogus"' QT_QPA_PLATFORM=bogus
+fails "tivelo: QT_QPA_PLATFORM or -platform names no platform" QT_QPA_PLATFORM=";" DISPLAY=:$free
+# A Wayland session with no compositor: Qt tries wayland-0, then X11.
+fails "tivelo: cannot connect to Wayland display wayland-0; cannot connect to display :$free" \
+    XDG_SESSION_TYPE=wayland DISPLAY=:$free
+env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "$tivelo" -platform xcb >"$tmp/out" 2>"$tmp/err"
+status=$?
+[[ $status -eq 2 && $(cat "$tmp/err") == "tivelo: cannot open an X display: DISPLAY is not set" ]] \
+    || fail "[-platform xcb] exit status $status, standard error: $(cat "$tmp/err")"
+if [[ -s $tmp/display ]]; then
+    # Qt falls back along the list it is given.
+    starts QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=wayland-none DISPLAY=:$(cat "$tmp/display") "$tivelo"
+fi
+starts QT_QPA_PLATFORM="bogus;offscreen" "$tivelo"
+
+# A live Wayland compositor with no screen, on Qt's default socket name. Qt 6.4 takes Wayland
+# whenever it is announced, so a dead DISPLAY beside it does not matter.
+XDG_RUNTIME_DIR=$tmp/runtime weston --backend=headless-backend.so --socket=wayland-0 --idle-time=0 \
+    </dev/null >"$tmp/weston.log" 2>&1 &
+weston=$!
+for _ in $(seq 100); do
+    [[ -S $tmp/runtime/wayland-0 ]] && break
+    sleep 0.1
+done
+if [[ -S $tmp/runtime/wayland-0 ]]; then
+    starts DISPLAY=:$free WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland "$tivelo"
+    starts DISPLAY=:$free WAYLAND_DISPLAY=wayland-0 "$tivelo"
+    starts DISPLAY=:$free XDG_SESSION_TYPE=wayland "$tivelo"
+    starts QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$tivelo"
+else
+    fail "weston did not start: $(tail -n 5 "$tmp/weston.log")"
 fi
 
 # A reader of the diagnostic lines that goes away does not take the game with it.

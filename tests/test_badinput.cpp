@@ -40,6 +40,14 @@ std::optional<int> expectedResult(const QString &equation)
     return shown ? std::optional<int>(shown->result()) : std::nullopt;
 }
 
+// The typed line as every reader must get it: each character that can end a line is a space.
+std::string oneLine(QString text)
+{
+    for (const QChar c : QStringLiteral("\r\n\v\f\x1c\x1d\x1e\u0085\u2028\u2029"))
+        text.replace(c, u' ');
+    return text.toStdString();
+}
+
 QString codePoint(char32_t c)
 {
     return QString::fromUcs4(&c, 1);
@@ -169,8 +177,9 @@ private Q_SLOTS:
 private:
     enum class Input { Set, Paste, Keys, InputMethod };
     // Puts the text in the entry by the given route, answers with Enter and checks the lines
-    // the answer wrote; unless exact is false, also that the entry took the text as given and
-    // the typed line is its UTF-8 byte for byte. Returns what was wrong, if anything.
+    // the answer wrote, the typed line being the entry's text in UTF-8 with every line break a
+    // space; unless exact is false, also that the entry took the text as given. Returns what
+    // was wrong, if anything.
     QString answer(const QString &text, Input input, bool exact = true);
 
     std::unique_ptr<LineCapture> output;
@@ -245,14 +254,12 @@ QString TestBadInput::answer(const QString &text, Input input, bool exact)
     };
     if (good != right || (!good && komunikat->markupText() != BAD))
         return QStringLiteral("judged wrongly ") + describe();
-    const std::optional<std::string> typedLine = exact ? std::optional(typed.toStdString()) : std::nullopt;
-    QString problem = answerProblem(lines, {*expected, typedLine, right}, tivelo::P3, equation->text());
+    // The typed line is checked byte for byte, with each line break as a space.
+    QString problem = answerProblem(lines, {*expected, oneLine(typed), right}, tivelo::P3, equation->text());
     if (problem.isEmpty() && !output->unfinished().empty())
         problem = QStringLiteral("a line left unfinished");
     if (!problem.isEmpty())
         return problem + QStringLiteral("; ") + describe();
-    if (lines[1].find('\r') != std::string::npos)
-        return QStringLiteral("typed line ") + describe();
     if (!wynik->text().isEmpty())
         return QStringLiteral("entry not cleared ") + describe();
     return {};
@@ -322,6 +329,11 @@ void TestBadInput::lineBreaks_data()
     QTest::newRow("input method LF") << QStringLiteral("5\n6") << int(Input::InputMethod);
     QTest::newRow("key LF") << QStringLiteral("5\n6") << int(Input::Keys);
     QTest::newRow("pasted line separator") << QStringLiteral("5\u20286") << int(Input::Paste);
+    QTest::newRow("pasted paragraph separator") << QStringLiteral("5\u20296") << int(Input::Paste);
+    QTest::newRow("pasted NEL") << QStringLiteral("5\u00856") << int(Input::Paste);
+    QTest::newRow("pasted VT and FF") << QStringLiteral("5\v6\f") << int(Input::Paste);
+    QTest::newRow("input method separators") << QStringLiteral("\u20285\u2029\u0085") << int(Input::InputMethod);
+    QTest::newRow("set VT, FF and RS") << QStringLiteral("5\v6\f7\x1e") << int(Input::Set);
 }
 
 void TestBadInput::lineBreaks()

@@ -36,6 +36,21 @@ TEST(Diagnostics, ALineStaysOneLine)
     wypisz("");
     EXPECT_EQ(output.take(), (std::vector<std::string>{"5 6", "7  ", ""}));
     EXPECT_EQ(output.unfinished(), "");
+
+    // Each break a reader may split on becomes one space, multi-byte ones included; the
+    // bytes around them, and characters that merely share a byte with them, stay as they are.
+    const std::pair<std::string, std::string> rows[] = {
+        {"1\v2\f3", "1 2 3"},
+        {"1\x1c" "2\x1d" "3\x1e" "4", "1 2 3 4"},
+        {"5\xc2\x85" "6", "5 6"},                      // NEL
+        {"5\xe2\x80\xa8" "6\xe2\x80\xa9", "5 6 "},     // LINE and PARAGRAPH SEPARATOR
+        {"\xc2\x84\xc3\x85\xe2\x80\xa7\xe2\x80\xaa", "\xc2\x84\xc3\x85\xe2\x80\xa7\xe2\x80\xaa"}, // IND, \u00c5, \u2027, \u202a
+        {"\t7\x7f", "\t7\x7f"},
+    };
+    for (const auto &[raw, shown] : rows) {
+        wypisz(raw);
+        EXPECT_EQ(output.take(), std::vector<std::string>{shown}) << raw;
+    }
 }
 
 TEST(Losowanie, DrawsWithinTheRangeAndWritesItOnce)

@@ -10,10 +10,10 @@
 namespace tivelo {
 
 // Why the game could not open its window, or nothing when it should be able to. Qt aborts
-// when its platform plugin cannot start, so the display is tried first and the player gets a
-// reason instead of a crash. A platform chosen explicitly, by QT_QPA_PLATFORM or -platform, is
-// left to Qt. Where Wayland is the only display, Qt is told to use it, since it would
-// otherwise try X11.
+// when no platform plugin it tries can start, so the platforms are tried first, in the order
+// Qt 6.4 tries them (QT_QPA_PLATFORM or -platform, a list separated by ';', or else Wayland
+// where a Wayland display or session is announced, then X11), and the player gets a reason
+// instead of a crash exactly when none of them would start.
 std::optional<std::string> prepareDisplay(int argc, char **argv);
 
 } // namespace tivelo

@@ -43,12 +43,31 @@ Silnik &silnik_procesu()
     return silnik;
 }
 
+std::string jedna_linia(std::string_view tekst)
+{
+    // What some reader takes for a line break: CR, LF, VT, FF, the separators FS, GS and RS
+    // (Python's splitlines), and in UTF-8 NEL, LINE SEPARATOR and PARAGRAPH SEPARATOR.
+    constexpr std::array<std::string_view, 10> podzialy{
+        "\r", "\n", "\v", "\f", "\x1c", "\x1d", "\x1e", "\xc2\x85", "\xe2\x80\xa8", "\xe2\x80\xa9"};
+    std::string jedna;
+    jedna.reserve(tekst.size());
+    for (std::size_t i = 0; i < tekst.size();) {
+        const auto podzial = std::find_if(podzialy.begin(), podzialy.end(), [&](std::string_view p) {
+            return tekst.compare(i, p.size(), p) == 0;
+        });
+        if (podzial != podzialy.end()) {
+            jedna.push_back(' ');
+            i += podzial->size();
+        } else {
+            jedna.push_back(tekst[i++]);
+        }
+    }
+    return jedna;
+}
+
 void wypisz(std::string_view linia)
 {
-    // A typed answer can hold a pasted line break; it must not split its line in two.
-    std::string jedna(linia);
-    std::replace_if(jedna.begin(), jedna.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    std::cout << jedna << std::endl;
+    std::cout << jedna_linia(linia) << std::endl;
 }
 
 static int losuj(int low, int high, Silnik &silnik)

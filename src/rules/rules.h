@@ -47,6 +47,10 @@ using Silnik = std::mt19937;
 // no two runs play the same equations. Tests pass engines of their own instead.
 Silnik &silnik_procesu();
 
+// The UTF-8 text with each character that a reader could take for a line break written
+// as one space, so that a typed answer holding a pasted break keeps to its own line.
+std::string jedna_linia(std::string_view tekst);
+
 // Writes one diagnostic line to standard output and flushes it, so that a reader
 // through a pipe sees it at once. Line breaks inside it are written as spaces.
 void wypisz(std::string_view linia);

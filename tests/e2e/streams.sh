@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real game on a private X server, started with standard output, standard error or
+# standard input closed, as a launcher or a careless script may start it. Each time the window
+# must appear and play, the lines must go where standard output points and nowhere else, and
+# Ctrl+Q must end the game with status 0. Before the closed descriptors were reopened, the X
+# connection took the free number and the lines or Qt's warnings were written into it.
+# Usage: streams.sh PATH/TO/tivelo
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=xsession.sh
+source "$here/xsession.sh"
+
+game=${1:?usage: streams.sh PATH/TO/tivelo}
+fail() { xs_fail "$*"; }
+BAD_LINE="[color=ff3333]Bad :([/color]"
+
+# The game's descriptor N must be /dev/null.
+expect_null() {
+    local target
+    target=$(readlink "/proc/$XS_GAME_PID/fd/$1") || fail "cannot read descriptor $1 of the game"
+    [[ $target == /dev/null ]] || fail "descriptor $1 of the game is $target, not /dev/null"
+}
+
+# Waits, for at most 3 s, until the message area shows "Bad :(" in red.
+wait_bad_message() {
+    local deadline=$((SECONDS + 3)) count
+    while :; do
+        xs_screenshot "$XS_DIR/shot.miff"
+        count=$(xs_count_colors "$XS_DIR/shot.miff" 12% "288x126+0+434:#ff3333")
+        ((count >= 300)) && return 0
+        ((SECONDS < deadline)) || fail "no red message on the screen within 3 s after a wrong answer"
+        sleep 0.05
+    done
+}
+
+# A wrong answer, then the right one, followed through the lines the game writes.
+play_through_lines() {
+    local expected
+    xs_expect_line "(1, 9)"
+    xs_expect_line "(100, 30)"
+    xs_focus
+    xdotool type x
+    xdotool key Return
+    xs_read_line expected 5 "no answer judged"
+    [[ $expected =~ ^[0-9]+$ ]] || fail "expected result '$expected' is not a number"
+    xs_expect_line x
+    xs_expect_line "$BAD_LINE"
+    wait_bad_message
+    xdotool type -- "$expected"
+    xdotool key Return
+    xs_expect_line "$expected"
+    xs_expect_line "$expected"
+    xs_expect_line "(1, 9)"
+    xs_expect_line "(1, 9)"
+}
+
+quit_with_ctrl_q() {
+    local i status=0
+    xdotool key ctrl+q
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$XS_GAME_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$XS_GAME_PID" 2>/dev/null && fail "$1: Ctrl+Q did not close the game within 5 s"
+    wait "$XS_GAME_PID" || status=$?
+    XS_GAME_PID=
+    ((status == 0)) || fail "$1: the game exited with status $status after Ctrl+Q"
+}
+
+# Output to a pipe this script reads, as xs_start_game does, with the given descriptor closed.
+# Without XDG_RUNTIME_DIR Qt warns on standard error at start, so a closed standard error is
+# written to at once.
+start_closed() {
+    local closed=$1
+    rm -f "$XS_DIR/game.out"
+    mkfifo "$XS_DIR/game.out"
+    case $closed in
+    stderr) (exec 2>&-; exec env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb "$game" </dev/null >"$XS_DIR/game.out") & ;;
+    stdin) (exec <&-; exec env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb "$game" >"$XS_DIR/game.out" 2>"$XS_DIR/game.err") & ;;
+    esac
+    XS_GAME_PID=$!
+    exec {XS_OUT}<"$XS_DIR/game.out"
+    xs_wait_window
+}
+
+xs_start_xvfb 800x600
+
+# Standard output closed: the lines go nowhere, and the game plays on the screen alone.
+(exec >&-; QT_QPA_PLATFORM=xcb exec "$game" </dev/null 2>"$XS_DIR/game.err") &
+XS_GAME_PID=$!
+xs_wait_window
+expect_null 1
+xs_focus
+xdotool type x
+xdotool key Return
+wait_bad_message
+quit_with_ctrl_q "standard output closed"
+[[ ! -s $XS_DIR/game.err ]] || fail "standard output closed: the game wrote to standard error: $(head -c 300 "$XS_DIR/game.err")"
+
+# Standard error closed while Qt has a warning to print.
+start_closed stderr
+expect_null 2
+play_through_lines
+quit_with_ctrl_q "standard error closed"
+xs_no_line 0.3 || fail "standard error closed: more lines than the play accounts for"
+exec {XS_OUT}<&-
+
+# Standard input closed; standard error kept, which shows the warning that was written.
+start_closed stdin
+expect_null 0
+play_through_lines
+quit_with_ctrl_q "standard input closed"
+grep -q XDG_RUNTIME_DIR "$XS_DIR/game.err" || fail "Qt printed no warning at start, so a closed standard error was not tried"
+exec {XS_OUT}<&-
+
+echo "e2e streams passed: standard output, error and input closed in turn"
