@@ -1,10 +1,13 @@
 #include "MainScreen.h"
 
+#include "Announcer.h"
+#include "FeedbackPicture.h"
 #include "LevelButton.h"
 #include "MarkupLabel.h"
 #include "pictures.h"
 #include "window.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +161,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     poziomy = gridPanel(4, this);
     poziomy->setObjectName(QStringLiteral("poziomy"));
     poziomy->setGeometry(windowRect(40, 400, panel.width(), panel.height()));
+    // One level is selected at a time; the group keeps the tiles' checked states, which a screen reader tells.
+    grupa_poziomow = new QButtonGroup(this);
     label_level = lightLabel(QStringLiteral("label_level"), QStringLiteral("Level:"), poziomy);
     b1 = makeLevelButton(1, poziomy);
     b2 = makeLevelButton(2, poziomy);
@@ -177,6 +182,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     wynik->setObjectName(QStringLiteral("wynik"));
     wynik->setFont(bigFont(font));
     wynik->setAccessibleName(QStringLiteral("Answer"));
+    // Read after the name whenever the entry gets the focus.
+    wynik->setAccessibleDescription(spokenEquation());
     addCell(srodek, wynik);
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
 
@@ -196,9 +203,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     const QRect check = windowRect(470, 40, box.width(), box.height());
     komunikat->setGeometry(message);
     // The outcome as a shape as well as a colour, in the gap between the message and the check button.
-    komunikat_button = new PictureButton(QString(), this);
+    komunikat_button = new FeedbackPicture(this);
     komunikat_button->setObjectName(QStringLiteral("komunikat_button"));
-    komunikat_button->setFocusPolicy(Qt::NoFocus);
     QRect feedback(QPoint(), fraction(panel, 0.1, 0.4));
     feedback.moveCenter(QPoint((message.right() + check.left()) / 2, message.center().y()));
     komunikat_button->setGeometry(feedback);
@@ -214,6 +220,9 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     b4->setGeometry(check.translated(-dol->pos()));
     connect(b4, &QPushButton::clicked, this, &MainScreen::sprawdzenie_wyniku);
 
+    lektor = new Announcer(this);
+    lektor->setObjectName(QStringLiteral("lektor"));
+
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -228,6 +237,12 @@ LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
     button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + val)));
     button->setPressedPicture(MARKED[static_cast<std::size_t>(val - 1)]);
     button->setNormalPicture(val == 1 ? MARKED[0] : PLAIN[static_cast<std::size_t>(val - 1)]);
+    button->setCheckable(true);
+    button->setChecked(val == 1);
+    grupa_poziomow->addButton(button, val);
+    // In an exclusive group Tab stops at the selected tile and the arrow keys select another, as
+    // among radio buttons; auto-exclusive as well, the tiles are told to a screen reader as such.
+    button->setAutoExclusive(true);
     connect(button, &LevelButton::wybrany, this, &MainScreen::ustaw_poziom);
     return button;
 }
@@ -238,6 +253,7 @@ void MainScreen::markLevel(int val)
         const auto index = static_cast<std::size_t>(button->val() - 1);
         button->setNormalPicture(button->val() == val ? MARKED[index] : PLAIN[index]);
     }
+    grupa_poziomow->button(val)->setChecked(true);
 }
 
 Dzialanie MainScreen::losowanie_rownania()
@@ -253,6 +269,12 @@ void MainScreen::tekst_rownania()
     x = operandy.x;
     y = operandy.y;
     text_rownania->setText(QString::fromStdString(zapis_rownania(x, dzialanie, y)));
+    wynik->setAccessibleDescription(spokenEquation());
+}
+
+QString MainScreen::spokenEquation() const
+{
+    return QString::fromStdString(zapis_slowny(x, dzialanie, y));
 }
 
 void MainScreen::show_keyboard()
@@ -268,6 +290,7 @@ void MainScreen::ustaw_poziom(const LevelButton *przycisk)
     wynik->clear();
     komunikat->setMarkupText(NONE.message);
     showFeedback(NONE);
+    lektor->say(QStringLiteral("%1. %2").arg(przycisk->accessibleName(), spokenEquation()));
 }
 
 void MainScreen::sprawdzenie_wyniku()
@@ -289,6 +312,7 @@ void MainScreen::sprawdzenie_wyniku()
     }
     wynik->clear();
     showFeedback(outcome);
+    lektor->say(QStringLiteral("%1 %2").arg(komunikat->shownText(), spokenEquation()));
 
     wynik->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
@@ -296,8 +320,7 @@ void MainScreen::sprawdzenie_wyniku()
 
 void MainScreen::showFeedback(const Outcome &outcome)
 {
-    komunikat_button->setNormalPicture(outcome.picture);
-    komunikat_button->setAccessibleName(outcome.name);
+    komunikat_button->showPicture(outcome.picture, outcome.name);
 }
 
 void MainScreen::paintEvent(QPaintEvent *)

@@ -5,9 +5,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+class Announcer;
+class FeedbackPicture;
 class LevelButton;
 class MarkupLabel;
-class PictureButton;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +49,7 @@ private:
     LevelButton *makeLevelButton(int val, QWidget *parent);
     void markLevel(int val);
     void showFeedback(const tivelo::Outcome &outcome);
+    QString spokenEquation() const;
 
     tivelo::Silnik &silnik;
     QPixmap tlo;
@@ -56,11 +59,13 @@ private:
     LevelButton *b1 = nullptr;
     LevelButton *b2 = nullptr;
     LevelButton *b3 = nullptr;
+    QButtonGroup *grupa_poziomow = nullptr;
     QWidget *srodek = nullptr;
     QLabel *text_rownania = nullptr;
     QLineEdit *wynik = nullptr;
     QWidget *dol = nullptr;
     MarkupLabel *komunikat = nullptr;
-    PictureButton *komunikat_button = nullptr;
+    FeedbackPicture *komunikat_button = nullptr;
     QPushButton *b4 = nullptr;
+    Announcer *lektor = nullptr;
 };
