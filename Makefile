@@ -17,7 +17,7 @@ build:
 
 # The suite runs twice: as built, then built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in $(ASAN_BUILD), leaks counted (tests/lsan.supp lists what is forgiven, and why). The real-window
-# test stays out of the second run.
+# tests stay out of the second run.
 ASAN_BUILD ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
@@ -28,7 +28,7 @@ test:
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_play$$'
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_(play|orca)$$'
 
 # Valgrind over a 1000-answer session of the soak test; fails on any error or definite leak.
 # Qt 6.4 and fontconfig report none here, so there is no suppression file.

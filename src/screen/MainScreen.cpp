@@ -171,6 +171,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
                           static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
         addCell(poziomy, cell);
     wypisz(para(b1->width(), b1->height()));
+    markLevel(1);
 
     srodek = gridPanel(2, this);
     srodek->setObjectName(QStringLiteral("srodek"));
@@ -238,10 +239,9 @@ LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
     button->setPressedPicture(MARKED[static_cast<std::size_t>(val - 1)]);
     button->setNormalPicture(val == 1 ? MARKED[0] : PLAIN[static_cast<std::size_t>(val - 1)]);
     button->setCheckable(true);
-    button->setChecked(val == 1);
     grupa_poziomow->addButton(button, val);
-    // In an exclusive group Tab stops at the selected tile and the arrow keys select another, as
-    // among radio buttons; auto-exclusive as well, the tiles are told to a screen reader as such.
+    // In an exclusive group the arrow keys select the next tile, as among radio buttons; auto-exclusive
+    // as well, the tiles are told to a screen reader as radio buttons.
     button->setAutoExclusive(true);
     connect(button, &LevelButton::wybrany, this, &MainScreen::ustaw_poziom);
     return button;
@@ -252,6 +252,8 @@ void MainScreen::markLevel(int val)
     for (LevelButton *button : {b1, b2, b3}) {
         const auto index = static_cast<std::size_t>(button->val() - 1);
         button->setNormalPicture(button->val() == val ? MARKED[index] : PLAIN[index]);
+        // Qt keeps the tab stop on the tile that last had the focus; it belongs on the selected one.
+        button->setFocusPolicy(button->val() == val ? Qt::TabFocus : Qt::NoFocus);
     }
     grupa_poziomow->button(val)->setChecked(true);
 }
