@@ -19,7 +19,7 @@ for tool in orca /usr/bin/python3 dbus-daemon dbus-send /usr/libexec/at-spi-bus-
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
-BUS_PID= LAUNCHER_PID= REGISTRY_PID= ORCA_PID= LOG=
+BUS_PID='' LAUNCHER_PID='' REGISTRY_PID='' ORCA_PID='' LOG=''
 
 stop_pid() {
     local pid=$1 i
@@ -50,7 +50,7 @@ cleanup() {
         done
     fi
     stop_pid "$BUS_PID"
-    ORCA_PID= REGISTRY_PID= LAUNCHER_PID= BUS_PID=
+    ORCA_PID='' REGISTRY_PID='' LAUNCHER_PID='' BUS_PID=''
     (exit "$status")
     xs_cleanup
 }
@@ -102,7 +102,7 @@ hear() {
 
 # An equation as Orca speaks it, and the words for it.
 EQUATION_WORDS='[0-9]+ (plus|minus|times|divided by) [0-9]+ equals'
-EQUATION= RESULT=
+EQUATION='' RESULT=''
 
 # Reads the equation out of the last utterance heard and works out its result.
 take_equation() {
@@ -120,6 +120,7 @@ take_equation() {
 
 # The form of a regular expression that matches TEXT literally.
 literally() {
+    # shellcheck disable=SC2016 # the characters to escape, not an expansion
     printf '%s' "$1" | sed 's/[][\.*^$()+?{}|/]/\\&/g'
 }
 
