@@ -237,7 +237,6 @@ LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
     // A button's own shortcut clicks it without taking the focus from the entry.
     button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + val)));
     button->setPressedPicture(MARKED[static_cast<std::size_t>(val - 1)]);
-    button->setNormalPicture(val == 1 ? MARKED[0] : PLAIN[static_cast<std::size_t>(val - 1)]);
     button->setCheckable(true);
     grupa_poziomow->addButton(button, val);
     // In an exclusive group the arrow keys select the next tile, as among radio buttons; auto-exclusive
