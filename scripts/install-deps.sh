@@ -8,7 +8,7 @@ declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
     [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick
-        orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin"
+        orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} dpkg-dev file"
     [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"
