@@ -527,9 +527,9 @@ void TestScreen::accessibility_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("spoken");
 
-    QTest::newRow("b1") << "b1" << QAccessible::Button << "Level 1";
-    QTest::newRow("b2") << "b2" << QAccessible::Button << "Level 2";
-    QTest::newRow("b3") << "b3" << QAccessible::Button << "Level 3";
+    QTest::newRow("b1") << "b1" << QAccessible::RadioButton << "Level 1";
+    QTest::newRow("b2") << "b2" << QAccessible::RadioButton << "Level 2";
+    QTest::newRow("b3") << "b3" << QAccessible::RadioButton << "Level 3";
     QTest::newRow("wynik") << "wynik" << QAccessible::EditableText << "Answer";
     QTest::newRow("b4") << "b4" << QAccessible::Button << "Check";
     QTest::newRow("label_level") << "label_level" << QAccessible::StaticText << "Level:";
@@ -599,11 +599,16 @@ void TestScreen::tabReachesEveryControl()
         QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, (QSet<QString>{"b1", "b2", "b3", "wynik", "b4"}));
+    // The tiles are one stop, at the selected one, as an exclusive group's buttons are.
+    QCOMPARE(reached, (QSet<QString>{"b1", "wynik", "b4"}));
 
-    // A focused tile is pressed with the space bar.
-    while (QApplication::focusWidget()->objectName() != QStringLiteral("b3"))
+    // The arrow keys select the next tiles, and a focused tile is pressed with the space bar.
+    while (QApplication::focusWidget()->objectName() != QStringLiteral("b1"))
         QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Right);
+    QCOMPARE(screen->level(), tivelo::P2);
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b3"));
     QTest::keyClick(screen->windowHandle(), Qt::Key_Space);
     QCOMPARE(screen->level(), tivelo::P3);
     // A level change leaves the keyboard where it was, here on the tile, or on the check button.

@@ -4,7 +4,9 @@
 
 #include "MainScreen.h"
 
+#include "Announcer.h"
 #include "DigitRowShortcuts.h"
+#include "FeedbackPicture.h"
 #include "LevelButton.h"
 #include "MarkupLabel.h"
 #include "markup.h"
@@ -12,6 +14,7 @@
 #include "textfit.h"
 #include "window.h"
 
+#include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -208,6 +211,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     poziomy = gridPanel(4, this);
     poziomy->setObjectName(QStringLiteral("poziomy"));
     poziomy->setGeometry(windowRect(40, 400, panel.width(), panel.height()));
+    // One level is selected at a time; the group keeps the tiles' checked states, which a screen reader tells.
+    grupa_poziomow = new QButtonGroup(this);
     label_level = lightLabel(QStringLiteral("label_level"), QStringLiteral("Level:"), poziomy);
     b1 = makeLevelButton(1, poziomy);
     b2 = makeLevelButton(2, poziomy);
@@ -216,6 +221,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
                           static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
         addCell(poziomy, cell);
     wypisz(para(b1->width(), b1->height()));
+    markLevel(1);
     new DigitRowShortcuts({b1, b2, b3}, this);
 
     srodek = gridPanel(2, this);
@@ -228,6 +234,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     wynik->setObjectName(QStringLiteral("wynik"));
     wynik->setFont(bigFont(font));
     wynik->setAccessibleName(QStringLiteral("Answer"));
+    // Read after the name whenever the entry gets the focus.
+    wynik->setAccessibleDescription(spokenEquation());
     addCell(srodek, wynik);
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
 
@@ -247,9 +255,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     const QRect check = windowRect(470, 40, box.width(), box.height());
     komunikat->setGeometry(message);
     // The outcome as a shape as well as a colour, in the gap between the message and the check button.
-    komunikat_button = new PictureButton(QString(), this);
+    komunikat_button = new FeedbackPicture(this);
     komunikat_button->setObjectName(QStringLiteral("komunikat_button"));
-    komunikat_button->setFocusPolicy(Qt::NoFocus);
     QRect feedback(QPoint(), fraction(panel, 0.1, 0.4));
     feedback.moveCenter(QPoint((message.right() + check.left()) / 2, message.center().y()));
     komunikat_button->setGeometry(feedback);
@@ -264,6 +271,9 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     // Positions in the panel are window positions too.
     b4->setGeometry(check.translated(-dol->pos()));
     connect(b4, &QPushButton::clicked, this, &MainScreen::sprawdzenie_wyniku);
+
+    lektor = new Announcer(this);
+    lektor->setObjectName(QStringLiteral("lektor"));
 
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -293,7 +303,11 @@ LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
     // A button's own shortcut clicks it without taking the focus from the entry.
     button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + val)));
     button->setPressedPicture(MARKED[static_cast<std::size_t>(val - 1)]);
-    button->setNormalPicture(val == 1 ? MARKED[0] : PLAIN[static_cast<std::size_t>(val - 1)]);
+    button->setCheckable(true);
+    grupa_poziomow->addButton(button, val);
+    // In an exclusive group the arrow keys select the next tile, as among radio buttons; auto-exclusive
+    // as well, the tiles are told to a screen reader as radio buttons.
+    button->setAutoExclusive(true);
     connect(button, &LevelButton::wybrany, this, &MainScreen::ustaw_poziom);
     return button;
 }
@@ -303,7 +317,10 @@ void MainScreen::markLevel(int val)
     for (LevelButton *button : {b1, b2, b3}) {
         const auto index = static_cast<std::size_t>(button->val() - 1);
         button->setNormalPicture(button->val() == val ? MARKED[index] : PLAIN[index]);
+        // Qt keeps the tab stop on the tile that last had the focus; it belongs on the selected one.
+        button->setFocusPolicy(button->val() == val ? Qt::TabFocus : Qt::NoFocus);
     }
+    grupa_poziomow->button(val)->setChecked(true);
 }
 
 Dzialanie MainScreen::losowanie_rownania()
@@ -319,6 +336,12 @@ void MainScreen::tekst_rownania()
     x = operandy.x;
     y = operandy.y;
     text_rownania->setText(QString::fromStdString(zapis_rownania(x, dzialanie, y)));
+    wynik->setAccessibleDescription(spokenEquation());
+}
+
+QString MainScreen::spokenEquation() const
+{
+    return QString::fromStdString(zapis_slowny(x, dzialanie, y));
 }
 
 void MainScreen::show_keyboard()
@@ -334,6 +357,7 @@ void MainScreen::ustaw_poziom(const LevelButton *przycisk)
     wynik->clear();
     komunikat->setMarkupText(NONE.message);
     showFeedback(NONE);
+    lektor->say(QStringLiteral("%1. %2").arg(przycisk->accessibleName(), spokenEquation()));
 }
 
 void MainScreen::sprawdzenie_wyniku()
@@ -355,6 +379,7 @@ void MainScreen::sprawdzenie_wyniku()
     }
     wynik->clear();
     showFeedback(outcome);
+    lektor->say(QStringLiteral("%1 %2").arg(komunikat->shownText(), spokenEquation()));
 
     wynik->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
@@ -362,8 +387,7 @@ void MainScreen::sprawdzenie_wyniku()
 
 void MainScreen::showFeedback(const Outcome &outcome)
 {
-    komunikat_button->setNormalPicture(outcome.picture);
-    komunikat_button->setAccessibleName(outcome.name);
+    komunikat_button->showPicture(outcome.picture, outcome.name);
 }
 
 void MainScreen::paintEvent(QPaintEvent *)

@@ -9,9 +9,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+class Announcer;
+class FeedbackPicture;
 class LevelButton;
 class MarkupLabel;
-class PictureButton;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +60,7 @@ private:
     LevelButton *makeLevelButton(int val, QWidget *parent);
     void markLevel(int val);
     void showFeedback(const tivelo::Outcome &outcome);
+    QString spokenEquation() const;
 
     tivelo::Silnik &silnik;
     QPixmap tlo;
@@ -67,11 +70,13 @@ private:
     LevelButton *b1 = nullptr;
     LevelButton *b2 = nullptr;
     LevelButton *b3 = nullptr;
+    QButtonGroup *grupa_poziomow = nullptr;
     QWidget *srodek = nullptr;
     QLabel *text_rownania = nullptr;
     QLineEdit *wynik = nullptr;
     QWidget *dol = nullptr;
     MarkupLabel *komunikat = nullptr;
-    PictureButton *komunikat_button = nullptr;
+    FeedbackPicture *komunikat_button = nullptr;
     QPushButton *b4 = nullptr;
+    Announcer *lektor = nullptr;
 };

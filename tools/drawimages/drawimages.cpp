@@ -244,18 +244,37 @@ void drawStarBadge(QPainter &p)
     p.drawPath(starPath(c + QPointF(0, 1), 15, 6.5));
 }
 
-void drawPlainTile(QPainter &p, const TileColours &c)
+void drawLevelDots(QPainter &p, int level)
+{
+    // One big dot per level under the number, like the pips of a die, so that a child who
+    // cannot read the small digit yet can count the level. Dark on every tile colour, and
+    // clear of the selection ring along the bottom edge.
+    const qreal radius = 15;
+    const qreal spacing = 36;
+    QPen rim(Qt::white);
+    rim.setWidthF(2.5);
+    p.setPen(rim);
+    p.setBrush(QColor(0x14, 0x38, 0x52));
+    for (int i = 0; i < level; ++i) {
+        const qreal x = kTileCentre.x() + (i - (level - 1) / 2.0) * spacing;
+        p.drawEllipse(QPointF(x, 142.5), radius, radius);
+    }
+}
+
+void drawPlainTile(QPainter &p, const TileColours &c, int level)
 {
     drawTileShadow(p);
     drawTileBody(p, c);
     drawNumberBadge(p, c);
+    drawLevelDots(p, level);
 }
 
-void drawMarkedTile(QPainter &p, const TileColours &c)
+void drawMarkedTile(QPainter &p, const TileColours &c, int level)
 {
     drawTileBody(p, c);
     drawSelectedRing(p);
     drawNumberBadge(p, c);
+    drawLevelDots(p, level);
     drawStarBadge(p);
 }
 
@@ -404,13 +423,13 @@ int main(int argc, char **argv)
     bool ok = true;
     ok &= savePicture(dir, "rec833", QSize(800, 600), true, drawBackground);
 
-    ok &= savePicture(dir, "green", tile, false, [](QPainter &p) { drawPlainTile(p, kGreenPlain); });
-    ok &= savePicture(dir, "yelow", tile, false, [](QPainter &p) { drawPlainTile(p, kYellowPlain); });
-    ok &= savePicture(dir, "red", tile, false, [](QPainter &p) { drawPlainTile(p, kRedPlain); });
+    ok &= savePicture(dir, "green", tile, false, [](QPainter &p) { drawPlainTile(p, kGreenPlain, 1); });
+    ok &= savePicture(dir, "yelow", tile, false, [](QPainter &p) { drawPlainTile(p, kYellowPlain, 2); });
+    ok &= savePicture(dir, "red", tile, false, [](QPainter &p) { drawPlainTile(p, kRedPlain, 3); });
 
-    ok &= savePicture(dir, "green_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kGreenMarked); });
-    ok &= savePicture(dir, "yellow_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kYellowMarked); });
-    ok &= savePicture(dir, "red_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kRedMarked); });
+    ok &= savePicture(dir, "green_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kGreenMarked, 1); });
+    ok &= savePicture(dir, "yellow_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kYellowMarked, 2); });
+    ok &= savePicture(dir, "red_p", tile, false, [](QPainter &p) { drawMarkedTile(p, kRedMarked, 3); });
 
     ok &= savePicture(dir, "white", mark, false, drawBlank);
     ok &= savePicture(dir, "good", mark, false, drawGood);

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Plays the real game by ear: the real Orca screen reader runs against the real window on a
+# private X server, with a private session and accessibility bus, and the player knows only
+# what Orca says. Orca logs every utterance as a "SPEECH OUTPUT:" line, so no speech server
+# is needed. Checked: the equation when the window gets the focus, a wrong answer, a right
+# one, a wrong one by the check button, Alt+2, and Space on the selected tile after Tab.
+# Usage: orca.sh PATH/TO/tivelo
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=xsession.sh
+source "$here/xsession.sh"
+
+game=${1:?usage: orca.sh PATH/TO/tivelo}
+started=$(date +%s%N)
+WAIT=10   # seconds for each awaited utterance; Orca takes well under one
+
+for tool in orca /usr/bin/python3 dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
+done
+
+BUS_PID='' LAUNCHER_PID='' REGISTRY_PID='' ORCA_PID='' LOG=''
+
+stop_pid() {
+    local pid=$1 i
+    [[ -n $pid ]] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for ((i = 0; i < 50; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# The game first, while the buses it talks to are up; then Orca, the accessibility bus (the
+# launcher's own children with it), the session bus; xsession.sh stops the X server.
+cleanup() {
+    local status=$? pid children=()
+    set +e
+    stop_pid "$XS_GAME_PID"
+    XS_GAME_PID=
+    stop_pid "$ORCA_PID"
+    stop_pid "$REGISTRY_PID"
+    if [[ -n $LAUNCHER_PID ]]; then
+        mapfile -t children < <(pgrep -P "$LAUNCHER_PID" || true)
+        stop_pid "$LAUNCHER_PID"
+        for pid in "${children[@]}"; do
+            kill "$pid" 2>/dev/null || true
+        done
+    fi
+    stop_pid "$BUS_PID"
+    ORCA_PID='' REGISTRY_PID='' LAUNCHER_PID='' BUS_PID=''
+    (exit "$status")
+    xs_cleanup
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n $LOG && -s $LOG ]]; then
+        echo "--- Orca said (last utterances):" >&2
+        grep -a "SPEECH OUTPUT" "$LOG" | tail -n 15 >&2
+    fi
+    [[ -n $XS_DIR && -s $XS_DIR/orca.err ]] && { echo "--- Orca's standard error:" >&2; tail -n 10 "$XS_DIR/orca.err" >&2; }
+    xs_fail "see above"
+}
+
+# --- Utterances. SPOKEN holds all so far; those before NEXT are accounted for.
+SPOKEN=()
+NEXT=0
+HEARD=
+
+read_log() {
+    [[ -f $LOG ]] || return 0
+    mapfile -t SPOKEN < <(sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$LOG")
+}
+
+# Waits for an utterance after the accounted ones that matches the extended regular
+# expression, and accounts for it and for everything before it; HEARD is its text.
+# With "next" as a third argument it must be the very next utterance.
+hear() {
+    local pattern=$1 what=$2 strict=${3:-} deadline=$((SECONDS + WAIT)) i last
+    while :; do
+        read_log
+        last=${#SPOKEN[@]}
+        [[ -n $strict ]] && ((last > NEXT + 1)) && last=$((NEXT + 1))
+        for ((i = NEXT; i < last; i++)); do
+            if [[ ${SPOKEN[i]} =~ $pattern ]]; then
+                HEARD=${SPOKEN[i]}
+                NEXT=$((i + 1))
+                return 0
+            fi
+        done
+        if [[ -n $strict ]] && ((last > NEXT)); then
+            fail "Orca said '${SPOKEN[NEXT]}' where it should say $what"
+        fi
+        ((SECONDS < deadline)) || fail "Orca did not say $what within $WAIT s"
+        kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca exited"
+        sleep 0.05
+    done
+}
+
+# An equation as Orca speaks it, and the words for it.
+EQUATION_WORDS='[0-9]+ (plus|minus|times|divided by) [0-9]+ equals'
+EQUATION='' RESULT=''
+
+# Reads the equation out of the last utterance heard and works out its result.
+take_equation() {
+    [[ $HEARD =~ ([0-9]+)\ (plus|minus|times|divided\ by)\ ([0-9]+)\ equals\.$ ]] ||
+        fail "no equation in '$HEARD'"
+    local x=${BASH_REMATCH[1]} op=${BASH_REMATCH[2]} y=${BASH_REMATCH[3]}
+    EQUATION="$x $op $y equals"
+    case $op in
+    plus) RESULT=$((x + y)) ;;
+    minus) RESULT=$((x - y)) ;;
+    times) RESULT=$((x * y)) ;;
+    *) RESULT=$((x / y)) ;;
+    esac
+}
+
+# The form of a regular expression that matches TEXT literally.
+literally() {
+    # shellcheck disable=SC2016 # the characters to escape, not an expansion
+    printf '%s' "$1" | sed 's/[][\.*^$()+?{}|/]/\\&/g'
+}
+
+# Types TEXT into the window a key at a time, each once Orca has echoed the one before, as a
+# child types. With accessibility on, Qt holds every key until Orca has seen it, and a key that
+# Orca is too busy to answer for in time may be lost.
+type_by_ear() {
+    local text=$1 i c echo
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        echo=$(literally "$c")
+        [[ $c == - ]] && echo='(-|minus|dash)'
+        xdotool type -- "$c"
+        hear "^$echo ?\$" "the echo of the key '$c'"
+    done
+}
+
+# --- A desktop of its own: X server, session bus, accessibility bus and registry, Orca.
+xs_start_xvfb 800x600
+trap cleanup EXIT
+export HOME=$XS_DIR/home XDG_CONFIG_HOME=$XS_DIR/config XDG_DATA_HOME=$XS_DIR/data XDG_CACHE_HOME=$XS_DIR/cache
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XS_DIR/orca-prefs"
+# No settings daemon, no speech server: Orca's log is the speech.
+export GSETTINGS_BACKEND=memory SPEECHD_CMD=/nonexistent
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+dbus-daemon --session --nofork --print-address=3 3>"$XS_DIR/bus.address" </dev/null >/dev/null 2>"$XS_DIR/bus.err" &
+BUS_PID=$!
+for ((i = 0; i < 100; i++)); do
+    [[ -s $XS_DIR/bus.address ]] && break
+    sleep 0.05
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$XS_DIR/bus.address")
+[[ -n $DBUS_SESSION_BUS_ADDRESS ]] || fail "the session bus did not start: $(cat "$XS_DIR/bus.err")"
+export DBUS_SESSION_BUS_ADDRESS
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 </dev/null >/dev/null 2>"$XS_DIR/launcher.err" &
+LAUNCHER_PID=$!
+for ((i = 0; i < 100; i++)); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    ((i < 99)) || fail "the accessibility bus did not start: $(cat "$XS_DIR/launcher.err")"
+    sleep 0.05
+done
+/usr/libexec/at-spi2-registryd </dev/null >/dev/null 2>"$XS_DIR/registry.err" &
+REGISTRY_PID=$!
+
+# Orca writes its log block-buffered; run with the log line-buffered, it can be followed live.
+LOG=$XS_DIR/orca.log
+/usr/bin/python3 -c '
+import runpy, sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_INFO
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+sys.argv = ["orca"] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$LOG" -u "$XS_DIR/orca-prefs" -d braille </dev/null >"$XS_DIR/orca.err" 2>&1 &
+ORCA_PID=$!
+hear '^Screen reader on\.$' '"Screen reader on."'
+
+# --- The game, played by ear.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+xs_start_game "$game"
+xs_expect_line "(1, 9)"
+xs_expect_line "(100, 30)"
+xs_focus
+
+# The window gets the focus: its title, the entry, then the equation, in words.
+hear '^Tivelo\.$' 'the window title'
+hear '^Answer text\.$' '"Answer text." for the focused entry' next
+hear "^$EQUATION_WORDS\.\$" 'the equation' next
+take_equation
+[[ $EQUATION =~ ^[1-9]\ (plus|minus)\ [1-9]\ equals$ ]] || fail "level 1 should start with a sum or difference of 1..9: '$EQUATION'"
+
+# A wrong answer: the message and the same equation again.
+type_by_ear "$((RESULT + 1))"
+xdotool key Return
+xs_expect_line "$RESULT"
+xs_expect_line "$((RESULT + 1))"
+xs_expect_line "[color=ff3333]Bad :([/color]"
+hear "^$(literally "Bad :( $EQUATION.")\$" "'Bad :( $EQUATION.' after a wrong answer"
+
+# A right answer, worked out from what was heard: the message and a new equation.
+type_by_ear "$RESULT"
+xdotool key Return
+xs_expect_line "$RESULT"
+xs_expect_line "$RESULT"
+xs_expect_line "(1, 9)"
+xs_expect_line "(1, 9)"
+hear "^Good :\\) $EQUATION_WORDS\\.\$" "'Good :)' and a new equation after a right answer"
+take_equation
+
+# Alt+2: the level and its first equation.
+xdotool key alt+2
+xs_expect_line "(0, 20)"
+hear "^Level 2\\. $EQUATION_WORDS\\.\$" "'Level 2.' and an equation after Alt+2"
+take_equation
+
+# The check button sounds as Enter does.
+type_by_ear "$((RESULT + 1))"
+xdotool mousemove 614 497 click 1
+xs_expect_line "$RESULT"
+xs_expect_line "$((RESULT + 1))"
+xs_expect_line "[color=ff3333]Bad :([/color]"
+hear "^$(literally "Bad :( $EQUATION.")\$" "'Bad :( $EQUATION.' after a wrong answer by the check button"
+
+# Tab past the check button to the tiles, which stop at the selected one and say so.
+xdotool key Tab
+hear '^Check push button\.$' 'the check button on Tab'
+xdotool key Tab
+hear '^Level 2\.$' 'the selected tile on Tab'
+hear '^selected radio button$' 'that the tile is selected' next
+# Space on it: the same level afresh.
+xdotool key space
+xs_expect_line "(0, 20)"
+hear "^Level 2\\. $EQUATION_WORDS\\.\$" "'Level 2.' and an equation after Space on the tile"
+
+elapsed=$((($(date +%s%N) - started) / 1000000))
+echo "e2e orca passed in ${elapsed} ms; Orca said ${#SPOKEN[@]} utterances, the last: '${SPOKEN[-1]}'"
