@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's pictures, by name: each is images/NAME.png with a copy drawn at twice the size,
 # images/NAME@2x.png. The screen compiles them in, tools/drawimages draws them and the tests
 # check them, all from this one list.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: dejavu_only.sh COMMAND [ARGUMENT...]
 # Runs the command with a fontconfig of its own that offers the DejaVu faces and nothing else,
 # as on a machine without Comic Neue; the system's aliases still name DejaVu Sans for "sans-serif".

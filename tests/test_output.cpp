@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The queue that carries the diagnostic lines, against a real pipe whose reader stops reading,
 // reads again, or goes away; a blocking write would stop the test on its alarm.
 

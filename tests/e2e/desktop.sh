@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on desktops other than a bare X server, one environment per run:
 #   dark     under GNOME's dark theme through qt6-gtk-platformtheme: the window must look as
 #            under no theme at all, compared pixel by pixel

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real game by ear: the real Orca screen reader runs against the real window on a
 # private X server, with a private session and accessibility bus, and the player knows only
 # what Orca says. Orca logs every utterance as a "SPEECH OUTPUT:" line, so no speech server

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on a private X server with a reader of its lines that stops reading, as
 # `tivelo | less` does past one screen: three long pasted answers put more than the pipe holds
 # behind it. The window must stay live meanwhile (a level change is repainted at once), and

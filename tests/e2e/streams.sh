@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on a private X server, started with standard output, standard error or
 # standard input closed, as a launcher or a careless script may start it. Each time the window
 # must appear and play, the lines must go where standard output points and nowhere else, and

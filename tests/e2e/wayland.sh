@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game under a real Wayland compositor (weston, with no screen) and no X display:
 # it must start on Wayland by itself, write its start lines, name its window "Tivelo" with the
 # desktop entry's app id, keep it at 800x600, and end on SIGTERM without a warning. The window
