@@ -50,6 +50,7 @@ doc=$usr/share/doc/tivelo
 install -d "$doc"
 install -m 644 "$src/packaging/copyright" "$doc/copyright"
 gzip -9n <"$src/packaging/changelog" >"$doc/changelog.gz"
+install -D -m 644 "$src/packaging/lintian-overrides" "$usr/share/lintian/overrides/tivelo"
 
 # Qt's libraries are read off the binary. The font is only asked for by name, so nothing links
 # to it and it is named here. dpkg-shlibdeps wants to run beside a debian/control, and to find
