@@ -73,7 +73,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [[ -s $tmp/display ]]; then
-    starts DISPLAY=:$(cat "$tmp/display") "$tivelo"
+    starts DISPLAY=":$(cat "$tmp/display")" "$tivelo"
 else
     fail "Xvfb did not start"
 fi
@@ -92,7 +92,7 @@ status=$?
     || fail "[-platform xcb] exit status $status, standard error: $(cat "$tmp/err")"
 if [[ -s $tmp/display ]]; then
     # Qt falls back along the list it is given.
-    starts QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=wayland-none DISPLAY=:$(cat "$tmp/display") "$tivelo"
+    starts QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=wayland-none DISPLAY=":$(cat "$tmp/display")" "$tivelo"
 fi
 starts QT_QPA_PLATFORM="bogus;offscreen" "$tivelo"
 

@@ -2,6 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=bash
 # Sourced by the test scripts.
 
 # Runs a command from / and prints the first line it writes on standard output, as soon as it

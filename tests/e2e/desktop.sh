@@ -61,16 +61,7 @@ start_game() {
 
 # Closes the game with Ctrl+Q and checks that it ends cleanly, so that the next can start.
 quit_game() {
-    local i status=0
-    xdotool key ctrl+q
-    for ((i = 0; i < 100; i++)); do
-        kill -0 "$XS_GAME_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$XS_GAME_PID" 2>/dev/null && fail "Ctrl+Q did not close the game within 5 s"
-    wait "$XS_GAME_PID" || status=$?
-    XS_GAME_PID=
-    ((status == 0)) || fail "the game exited with status $status after Ctrl+Q"
+    xs_quit "$mode"
     exec {XS_OUT}<&-
     rm -f "$XS_DIR/game.out"
 }

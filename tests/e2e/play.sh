@@ -261,16 +261,7 @@ round Return Return
 settle_draw
 xs_no_line 0.3 || fail "the game wrote more than the play accounts for"
 
-xdotool key ctrl+q
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$XS_GAME_PID" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$XS_GAME_PID" 2>/dev/null && fail "Ctrl+Q did not close the game within 5 s"
-status=0
-wait "$XS_GAME_PID" || status=$?
-XS_GAME_PID=
-((status == 0)) || fail "the game exited with status $status after Ctrl+Q"
+xs_quit "after the play"
 
 elapsed=$((($(date +%s%N) - started) / 1000000))
 echo "e2e play passed in ${elapsed} ms"

@@ -91,14 +91,5 @@ xs_read_line result 5
 xs_expect_line x
 xs_expect_line "$BAD_LINE"
 
-xdotool key ctrl+q
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$XS_GAME_PID" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$XS_GAME_PID" 2>/dev/null && fail "Ctrl+Q did not close the game within 5 s"
-status=0
-wait "$XS_GAME_PID" || status=$?
-XS_GAME_PID=
-((status == 0)) || fail "the game exited with status $status after Ctrl+Q"
+xs_quit "after the stalled reader"
 echo "e2e reader passed: $PASTES answers of $LONG characters behind a stalled reader, window live, every line in order"

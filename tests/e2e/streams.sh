@@ -60,19 +60,6 @@ play_through_lines() {
     xs_expect_line "(1, 9)"
 }
 
-quit_with_ctrl_q() {
-    local i status=0
-    xdotool key ctrl+q
-    for ((i = 0; i < 100; i++)); do
-        kill -0 "$XS_GAME_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$XS_GAME_PID" 2>/dev/null && fail "$1: Ctrl+Q did not close the game within 5 s"
-    wait "$XS_GAME_PID" || status=$?
-    XS_GAME_PID=
-    ((status == 0)) || fail "$1: the game exited with status $status after Ctrl+Q"
-}
-
 # Output to a pipe this script reads, as xs_start_game does, with the given descriptor closed.
 # Without XDG_RUNTIME_DIR Qt warns on standard error at start, so a closed standard error is
 # written to at once.
@@ -100,14 +87,14 @@ xs_focus
 xdotool type x
 xdotool key Return
 wait_bad_message
-quit_with_ctrl_q "standard output closed"
+xs_quit "standard output closed"
 [[ ! -s $XS_DIR/game.err ]] || fail "standard output closed: the game wrote to standard error: $(head -c 300 "$XS_DIR/game.err")"
 
 # Standard error closed while Qt has a warning to print.
 start_closed stderr
 expect_null 2
 play_through_lines
-quit_with_ctrl_q "standard error closed"
+xs_quit "standard error closed"
 xs_no_line 0.3 || fail "standard error closed: more lines than the play accounts for"
 exec {XS_OUT}<&-
 
@@ -115,7 +102,7 @@ exec {XS_OUT}<&-
 start_closed stdin
 expect_null 0
 play_through_lines
-quit_with_ctrl_q "standard input closed"
+xs_quit "standard input closed"
 grep -q XDG_RUNTIME_DIR "$XS_DIR/game.err" || fail "Qt printed no warning at start, so a closed standard error was not tried"
 exec {XS_OUT}<&-
 

@@ -69,6 +69,21 @@ xs_start_game() {
     xs_wait_window
 }
 
+# Closes the game with Ctrl+Q and checks that it ends within 5 s with status 0; the optional
+# argument says which run failed.
+xs_quit() {
+    local what=${1:+$1: } i status=0
+    xdotool key ctrl+q
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$XS_GAME_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$XS_GAME_PID" 2>/dev/null && xs_fail "${what}Ctrl+Q did not close the game within 5 s"
+    wait "$XS_GAME_PID" || status=$?
+    XS_GAME_PID=
+    ((status == 0)) || xs_fail "${what}the game exited with status $status after Ctrl+Q"
+}
+
 # Polls for the visible window, 50 ms apart, for at most 10 s.
 xs_wait_window() {
     local i
