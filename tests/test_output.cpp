@@ -13,9 +13,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void readerThatGoesAwayCostsNothing();
     void stalledReaderDoesNotHoldUpExit();
     void fileGetsEachLineAtOnce();
+    void nonBlockingTerminalGetsEveryLine();
 
 private:
     int reader = -1;
@@ -173,6 +177,40 @@ void TestOutput::fileGetsEachLineAtOnce()
     }
     QVERIFY(file.seek(0));
     QCOMPARE(file.readAll().toStdString(), written);
+}
+
+// A terminal that another program left non-blocking refuses what it cannot take at once; that
+// used to wait, unsent, until the next line came or the game ended.
+void TestOutput::nonBlockingTerminalGetsEveryLine()
+{
+    const HangGuard guard;
+    int master = -1;
+    int slave = -1;
+    termios raw{};
+    cfmakeraw(&raw);
+    QVERIFY(openpty(&master, &slave, nullptr, &raw, nullptr) == 0);
+    fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+    std::string written;
+    std::string received;
+    {
+        OutputQueue queue(slave);
+        std::ostream out(&queue);
+        for (int i = 0; queue.pending() == 0; ++i) {
+            out << line(i) << std::endl;
+            written += line(i) + '\n';
+        }
+        // The main loop sends the rest once the terminal has read; nothing more is written.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (received.size() < written.size() && std::chrono::steady_clock::now() < deadline) {
+            received += readAvailable(master);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        QCOMPARE(queue.pending(), std::size_t(0));
+    }
+    close(slave);
+    close(master);
+    QCOMPARE(received.size(), written.size());
+    QVERIFY(received == written);
 }
 
 QTEST_GUILESS_MAIN(TestOutput)

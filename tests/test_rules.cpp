@@ -161,6 +161,17 @@ TEST(Losowanie, LevelThreeAddsBeyondTwenty)
     EXPECT_GT(largest, 20);
 }
 
+// The screen sizes its big texts for these; an equation outside them could be cut off.
+TEST(Rozpietosc, HoldsTheExtremesOfEveryLevel)
+{
+    const Rozpietosc r = rozpietosc_rownan();
+    // 40+40 and 0-40 at level 3, 20x20 its largest product, 81:9 the largest dividend.
+    EXPECT_EQ(std::make_pair(r.x.low, r.x.high), std::make_pair(0, 81));
+    EXPECT_EQ(std::make_pair(r.y.low, r.y.high), std::make_pair(0, 40));
+    EXPECT_EQ(std::make_pair(r.wynik.low, r.wynik.high), std::make_pair(-40, 400));
+    EXPECT_EQ(std::set<char>(r.symbole.begin(), r.symbole.end()), (std::set<char>{'+', '-', 'x', ':'}));
+}
+
 struct EquationCase {
     const char *name;
     int x;

@@ -613,6 +613,13 @@ void TestScreen::tabReachesEveryControl()
     QCOMPARE(screen->level(), tivelo::P3);
     // A level change leaves the keyboard where it was, here on the tile, or on the check button.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b3"));
+    // Chosen by its shortcut while another tile has the focus, the new tile takes the focus over:
+    // left on a tile that is no longer selected, the arrow keys would stop selecting.
+    QTest::keyClick(screen->windowHandle(), Qt::Key_1, Qt::AltModifier);
+    QTRY_COMPARE(screen->level(), tivelo::P1);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b1"));
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Right);
+    QCOMPARE(screen->level(), tivelo::P2);
     child<QPushButton>("b4")->setFocus();
     QTest::keyClick(screen->windowHandle(), Qt::Key_2, Qt::AltModifier);
     QTRY_COMPARE(screen->level(), tivelo::P2);

@@ -36,7 +36,9 @@ OutputQueue::OutputQueue(int fd, QObject *parent)
     kind = known && S_ISFIFO(info.st_mode) ? Kind::Pipe
          : known && S_ISSOCK(info.st_mode) ? Kind::Socket
                                            : Kind::Direct;
-    if (kind != Kind::Direct) {
+    // A terminal is written directly, but someone else may have made it non-blocking: what it
+    // refuses waits too. Only a regular file always takes everything.
+    if (!(known && S_ISREG(info.st_mode))) {
         notifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
         notifier->setEnabled(false);
         connect(notifier, &QSocketNotifier::activated, this, &OutputQueue::writePending);

@@ -135,6 +135,8 @@ std::optional<std::string> platformProblem(const QString &name, const QSet<QStri
                    ": Qt's Wayland platform plugin (package qt6-wayland) is not installed";
         return "Qt has no platform plugin named \"" + name.toStdString() + "\"";
     }
+    if (wayland && socket.empty())
+        return std::string("cannot connect to a Wayland display: WAYLAND_DISPLAY is empty");
     if (wayland)
         return waylandReachable(socket) ? std::nullopt : std::optional<std::string>("cannot connect to Wayland display " + socket);
     if (name == QStringLiteral("xcb")) {

@@ -138,6 +138,32 @@ int rownanie(Dzialanie dzialanie, int x, int y)
     return x / y;
 }
 
+Rozpietosc rozpietosc_rownan()
+{
+    Rozpietosc r{{0, 0}, {0, 0}, {0, 0}, {}};
+    const auto widen = [](Zakres &zakres, int n) { zakres = {std::min(zakres.low, n), std::max(zakres.high, n)}; };
+    for (const Zakres poziom : POZIOMY) {
+        for (const char s : symbole(poziom)) {
+            const auto dzialanie = static_cast<Dzialanie>(s);
+            if (r.symbole.find(s) == std::string::npos)
+                r.symbole += s;
+            // Each operation is monotonic in each operand over non-negative ranges, so the
+            // extremes lie at the corners.
+            const Zakres operandy = zakres_operandow(dzialanie, poziom);
+            for (const int a : {operandy.low, operandy.high}) {
+                for (const int b : {operandy.low, operandy.high}) {
+                    // A division shows the product of its quotient and divisor.
+                    const int x = dzialanie == Dzialanie::Dzielenie ? a * b : a;
+                    widen(r.x, x);
+                    widen(r.y, b);
+                    widen(r.wynik, rownanie(dzialanie, x, b));
+                }
+            }
+        }
+    }
+    return r;
+}
+
 std::string zapis_rownania(int x, Dzialanie dzialanie, int y)
 {
     return std::to_string(x) + symbol(dzialanie) + std::to_string(y) + "=";

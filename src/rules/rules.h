@@ -78,6 +78,16 @@ Operandy losuj_operandy(Dzialanie dzialanie, Zakres poziom, Silnik &silnik);
 
 int rownanie(Dzialanie dzialanie, int x, int y);
 
+// What any equation of any level can show: the range of its first number (a division's
+// dividend), of its second and of its result, and every symbol in play.
+struct Rozpietosc {
+    Zakres x;
+    Zakres y;
+    Zakres wynik;
+    std::string symbole;
+};
+Rozpietosc rozpietosc_rownan();
+
 // "7+3=": operand, symbol, operand and "=" without spaces.
 std::string zapis_rownania(int x, Dzialanie dzialanie, int y);
 

@@ -24,8 +24,8 @@ QAccessibleInterface *announcerFactory(const QString &className, QObject *object
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(announcerFactory), true);
-    Q_UNUSED(installed);
+    // Qt keeps one copy of a factory, and forgets them all with its application object.
+    QAccessible::installFactory(announcerFactory);
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     line = new QWidget(this);

@@ -8,7 +8,6 @@
 #include <QObject>
 
 class QAbstractButton;
-class QWidget;
 
 // Alt with the n-th key of the digit row clicks the n-th button, the key told by where it lies
 // rather than by what it types: on AZERTY the digit row types "&", "é", "\"" and the buttons'
@@ -26,5 +25,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QList<QAbstractButton *> m_buttons;
+    QList<QAbstractButton *> buttons;
 };

@@ -39,8 +39,8 @@ QAccessibleInterface *pictureFactory(const QString &className, QObject *object)
 FeedbackPicture::FeedbackPicture(QWidget *parent)
     : PictureButton(QString(), parent)
 {
-    static const bool installed = (QAccessible::installFactory(pictureFactory), true);
-    Q_UNUSED(installed);
+    // Qt keeps one copy of a factory, and forgets them all with its application object.
+    QAccessible::installFactory(pictureFactory);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -6,7 +6,7 @@
 
 #include "PictureButton.h"
 
-// A level tile: a picture button that knows the level it stands for and says so when clicked.
+// A level tile: a picture button that knows the level it stands for.
 class LevelButton : public PictureButton
 {
     Q_OBJECT
@@ -15,9 +15,6 @@ public:
     explicit LevelButton(int val, QWidget *parent = nullptr);
 
     int val() const { return m_val; }
-
-Q_SIGNALS:
-    void wybrany(const LevelButton *przycisk);
 
 private:
     const int m_val;

@@ -148,35 +148,13 @@ struct WidestTexts {
 
 WidestTexts widestTexts(const QFontMetrics &metrics)
 {
-    Zakres first{0, 0};
-    Zakres second{0, 0};
-    Zakres result{0, 0};
-    const auto widen = [](Zakres &range, int n) { range = {qMin(range.low, n), qMax(range.high, n)}; };
-    std::string symbols;
-    for (const Zakres poziom : POZIOMY) {
-        for (const char s : symbole(poziom)) {
-            const auto operation = static_cast<Dzialanie>(s);
-            if (symbols.find(s) == std::string::npos)
-                symbols += s;
-            // Every operation is monotonic in each operand, so the extremes lie at the corners.
-            const Zakres operands = zakres_operandow(operation, poziom);
-            for (const int a : {operands.low, operands.high}) {
-                for (const int b : {operands.low, operands.high}) {
-                    // A division shows the product of its quotient and divisor.
-                    const int x = operation == Dzialanie::Dzielenie ? a * b : a;
-                    widen(first, x);
-                    widen(second, b);
-                    widen(result, rownanie(operation, x, b));
-                }
-            }
-        }
-    }
+    const Rozpietosc r = rozpietosc_rownan();
     WidestTexts widest;
-    const int x = widestNumber(metrics, first.low, first.high);
-    const int y = widestNumber(metrics, second.low, second.high);
-    for (const char s : symbols)
+    const int x = widestNumber(metrics, r.x.low, r.x.high);
+    const int y = widestNumber(metrics, r.y.low, r.y.high);
+    for (const char s : r.symbole)
         widest.equations << QString::fromStdString(zapis_rownania(x, static_cast<Dzialanie>(s), y));
-    widest.answer = QString::number(widestNumber(metrics, result.low, result.high));
+    widest.answer = QString::number(widestNumber(metrics, r.wynik.low, r.wynik.high));
     return widest;
 }
 
@@ -213,6 +191,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     poziomy->setGeometry(windowRect(40, 400, panel.width(), panel.height()));
     // One level is selected at a time; the group keeps the tiles' checked states, which a screen reader tells.
     grupa_poziomow = new QButtonGroup(this);
+    connect(grupa_poziomow, &QButtonGroup::idClicked, this, &MainScreen::ustaw_poziom);
     label_level = lightLabel(QStringLiteral("label_level"), QStringLiteral("Level:"), poziomy);
     b1 = makeLevelButton(1, poziomy);
     b2 = makeLevelButton(2, poziomy);
@@ -305,10 +284,9 @@ LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
     button->setPressedPicture(MARKED[static_cast<std::size_t>(val - 1)]);
     button->setCheckable(true);
     grupa_poziomow->addButton(button, val);
-    // In an exclusive group the arrow keys select the next tile, as among radio buttons; auto-exclusive
-    // as well, the tiles are told to a screen reader as radio buttons.
+    // The group keeps them exclusive already; Qt tells a screen reader that a tile is a radio
+    // button only when it is auto-exclusive.
     button->setAutoExclusive(true);
-    connect(button, &LevelButton::wybrany, this, &MainScreen::ustaw_poziom);
     return button;
 }
 
@@ -318,9 +296,15 @@ void MainScreen::markLevel(int val)
         const auto index = static_cast<std::size_t>(button->val() - 1);
         button->setNormalPicture(button->val() == val ? MARKED[index] : PLAIN[index]);
         // Qt keeps the tab stop on the tile that last had the focus; it belongs on the selected one.
+        // Never a click focus: a click must not take the keyboard from the answer entry.
         button->setFocusPolicy(button->val() == val ? Qt::TabFocus : Qt::NoFocus);
     }
-    grupa_poziomow->button(val)->setChecked(true);
+    QAbstractButton *selected = grupa_poziomow->button(val);
+    selected->setChecked(true);
+    // A tile that had the focus hands it on to the selected one, as radio buttons do, so that the
+    // arrow keys go on selecting from there.
+    if (const auto *focused = qobject_cast<const LevelButton *>(focusWidget()); focused && focused != selected)
+        selected->setFocus(Qt::OtherFocusReason);
 }
 
 Dzialanie MainScreen::losowanie_rownania()
@@ -349,15 +333,15 @@ void MainScreen::show_keyboard()
     wynik->setFocus(Qt::OtherFocusReason);
 }
 
-void MainScreen::ustaw_poziom(const LevelButton *przycisk)
+void MainScreen::ustaw_poziom(int val)
 {
-    poziom = zakres_poziomu(przycisk->val());
-    markLevel(przycisk->val());
+    poziom = zakres_poziomu(val);
+    markLevel(val);
     tekst_rownania();
     wynik->clear();
     komunikat->setMarkupText(NONE.message);
     showFeedback(NONE);
-    lektor->say(QStringLiteral("%1. %2").arg(przycisk->accessibleName(), spokenEquation()));
+    lektor->say(QStringLiteral("%1. %2").arg(grupa_poziomow->button(val)->accessibleName(), spokenEquation()));
 }
 
 void MainScreen::sprawdzenie_wyniku()

@@ -36,31 +36,28 @@ public:
     // The level in play, for tests to read.
     tivelo::Zakres level() const { return poziom; }
 
-private:
-    tivelo::Dzialanie losowanie_rownania();
-    void tekst_rownania();
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private Q_SLOTS:
     void show_keyboard();
-    void ustaw_poziom(const LevelButton *przycisk);
+    void ustaw_poziom(int val);
     void sprawdzenie_wyniku();
 
 private:
+    tivelo::Dzialanie losowanie_rownania();
+    void tekst_rownania();
+    LevelButton *makeLevelButton(int val, QWidget *parent);
+    void markLevel(int val);
+    void showFeedback(const tivelo::Outcome &outcome);
+    QString spokenEquation() const;
+
     // The game state.
     tivelo::Zakres poziom = tivelo::P1;
     tivelo::Zakres poziom_r = tivelo::P1;
     tivelo::Dzialanie dzialanie = tivelo::Dzialanie::Dodawanie;
     int x = 0;
     int y = 0;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    LevelButton *makeLevelButton(int val, QWidget *parent);
-    void markLevel(int val);
-    void showFeedback(const tivelo::Outcome &outcome);
-    QString spokenEquation() const;
 
     tivelo::Silnik &silnik;
     QPixmap tlo;
