@@ -5,6 +5,7 @@
 #include "rules.h"
 
 #include <algorithm>
+#include <limits>
 #include <iostream>
 
 namespace tivelo {
@@ -140,7 +141,9 @@ int rownanie(Dzialanie dzialanie, int x, int y)
 
 Rozpietosc rozpietosc_rownan()
 {
-    Rozpietosc r{{0, 0}, {0, 0}, {0, 0}, {}};
+    // Empty ranges, which the first equation widens to itself.
+    constexpr Zakres pusty{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    Rozpietosc r{pusty, pusty, pusty, {}};
     const auto widen = [](Zakres &zakres, int n) { zakres = {std::min(zakres.low, n), std::max(zakres.high, n)}; };
     for (const Zakres poziom : POZIOMY) {
         for (const char s : symbole(poziom)) {

@@ -11,6 +11,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -79,13 +80,11 @@ QFont tivelo::fittingFont(QFont font, const QStringList &texts, QSize room)
 
 int tivelo::widestNumber(const QFontMetrics &metrics, int low, int high)
 {
-    const auto widestDigit = [&metrics](int from) {
-        int widest = from;
-        for (int digit = from + 1; digit <= 9; ++digit) {
-            if (metrics.horizontalAdvance(QString::number(digit)) > metrics.horizontalAdvance(QString::number(widest)))
-                widest = digit;
-        }
-        return widest;
+    std::array<int, 10> advance{};
+    for (int digit = 0; digit <= 9; ++digit)
+        advance[std::size_t(digit)] = metrics.horizontalAdvance(QString::number(digit));
+    const auto widestDigit = [&advance](int from) {
+        return int(std::max_element(advance.begin() + from, advance.end()) - advance.begin());
     };
     const int lead = widestDigit(1);
     const int any = widestDigit(0);
