@@ -5,17 +5,65 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a make target of the current commit in a pristine root of another Debian release.
-# Usage: test-release.sh RELEASE [TARGET]   (RELEASE: bookworm, trixie or forky; TARGET: test)
+# Usage: test-release.sh RELEASE [TARGET]        (RELEASE: bookworm, trixie or forky; TARGET: test)
+#        test-release.sh RELEASE -- COMMAND...   runs COMMAND in the clone instead of make
 #
 # The root is made once with debootstrap, holding only what a new user starts from (a compiler,
 # CMake, git, make and sudo), and cached in $TIVELO_ROOTS. Each run sees it through a fresh
 # overlay, so whatever the target installs is gone afterwards. The run has mount and PID
 # namespaces of its own and a clean environment: no display, D-Bus or runtime folder of the
 # host reaches it, and when it ends, or is interrupted, its mounts and processes end with it.
+# TIVELO_OVERLAY=DIR keeps the overlay in DIR from one run to the next, for trying things out
+# in a root that is then no longer pristine.
 set -euo pipefail
 
-release=${1:?usage: test-release.sh RELEASE [TARGET]}
-target=${2:-test}
+# Inside the new namespaces: an overlay over the cached root, the kernel's file systems, private
+# /dev, /tmp, /run and /dev/shm, the project read-only for git to clone from, and the downloaded
+# packages kept between runs. Then the clone, and the target or command, in a clean environment.
+if [[ ${1:-} == --inside ]]; then
+    shift
+    m=$RUN/merged
+    mount -t overlay overlay -o "lowerdir=$ROOT,upperdir=$RUN/upper,workdir=$RUN/work" "$m"
+    mount -t proc proc "$m/proc"
+    mount -t sysfs sysfs "$m/sys"
+    mount -t tmpfs -o mode=755 dev "$m/dev"
+    for node in null zero full random urandom tty; do
+        touch "$m/dev/$node"
+        mount --bind "/dev/$node" "$m/dev/$node"
+    done
+    mkdir -p "$m/dev/pts" "$m/dev/shm"
+    mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$m/dev/pts"
+    ln -s pts/ptmx "$m/dev/ptmx"
+    ln -s /proc/self/fd "$m/dev/fd"
+    mount -t tmpfs -o mode=1777 shm "$m/dev/shm"
+    mount -t tmpfs -o mode=1777 tmp "$m/tmp"
+    mount -t tmpfs -o mode=755 run "$m/run"
+    mkdir -p "$m/run/lock" "$m/src"
+    mount --bind -o ro "$SRC" "$m/src"
+    mount --bind "$ARCHIVES" "$m/var/cache/apt/archives"
+    cp /etc/resolv.conf "$m/etc/resolv.conf"
+    # shellcheck disable=SC2016 # expanded inside the root
+    exec chroot "$m" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 TERM=dumb ${JOBS:+JOBS=$JOBS} bash -c '
+            set -e
+            git config --global --add safe.directory "*"
+            rm -rf /root/tivelo
+            git clone -q /src /root/tivelo
+            cd /root/tivelo
+            git checkout -q "$0"
+            about="$(. /etc/os-release && echo "$PRETTY_NAME"), commit $(git rev-parse --short HEAD)"
+            if [[ $1 == -- ]]; then
+                shift
+                echo "== $about: $*"
+                exec bash -c "$*"
+            fi
+            echo "== $about: make $1"
+            exec make "$1" ${JOBS:+JOBS=$JOBS}' "$COMMIT" "$@"
+fi
+
+release=${1:?usage: test-release.sh RELEASE [TARGET | -- COMMAND...]}
+shift
+[[ ${1:-} == -- ]] || set -- "${1:-test}"
 here=$(cd "$(dirname "$0")/.." && pwd)
 roots=${TIVELO_ROOTS:-${XDG_CACHE_HOME:-$HOME/.cache}/tivelo/roots}
 
@@ -23,7 +71,7 @@ case $release in
 bookworm | trixie | forky) ;;
 *) echo "test-release.sh: unknown release '$release' (bookworm, trixie or forky)" >&2; exit 1 ;;
 esac
-[[ $(id -u) -eq 0 ]] || exec sudo --preserve-env=TIVELO_ROOTS,JOBS "$0" "$@"
+[[ $(id -u) -eq 0 ]] || exec sudo --preserve-env=TIVELO_ROOTS,TIVELO_OVERLAY,JOBS "$0" "$release" "$@"
 
 commit=$(git -C "$here" rev-parse HEAD)
 [[ -z $(git -C "$here" status --porcelain --untracked-files=no) ]] ||
@@ -34,9 +82,8 @@ mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sour
 [[ -n $mirror ]] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null)
 [[ -n $mirror ]] || { echo "test-release.sh: no Debian archive found in the apt sources" >&2; exit 1; }
 
-for tool in debootstrap unshare; do
-    command -v "$tool" >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
-done
+command -v debootstrap >/dev/null ||
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
 
 root=$roots/$release
 if [[ ! -e $root/.tivelo-root ]]; then
@@ -55,50 +102,21 @@ if [[ ! -e $root/.tivelo-root ]]; then
     mv "$root.new" "$root"
 fi
 
-run=$(mktemp -d "$roots/run.XXXXXX")
+if [[ -n ${TIVELO_OVERLAY:-} ]]; then
+    run=$TIVELO_OVERLAY
+    cleanup() { :; }
+else
+    run=$(mktemp -d "$roots/run.XXXXXX")
+    cleanup() { rm -rf "$run"; }
+fi
 archives=$roots/$release.archives
 mkdir -p "$archives" "$run/upper" "$run/work" "$run/merged"
-cleanup() { rm -rf "$run"; }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Inside the namespaces: an overlay over the cached root, the kernel's file systems, private
-# /tmp, /run and /dev/shm, the project read-only for git to clone from, and the downloaded
-# packages kept between runs.
-inside=$(cat <<'EOF'
-set -euo pipefail
-m=$RUN/merged
-mount -t overlay overlay -o "lowerdir=$ROOT,upperdir=$RUN/upper,workdir=$RUN/work" "$m"
-mount -t proc proc "$m/proc"
-mount -t sysfs sysfs "$m/sys"
-mount -t tmpfs -o mode=755 dev "$m/dev"
-for node in null zero full random urandom tty; do
-    touch "$m/dev/$node"
-    mount --bind "/dev/$node" "$m/dev/$node"
-done
-mkdir -p "$m/dev/pts" "$m/dev/shm"
-mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$m/dev/pts"
-ln -s pts/ptmx "$m/dev/ptmx"
-ln -s /proc/self/fd "$m/dev/fd"
-mount -t tmpfs -o mode=1777 shm "$m/dev/shm"
-mount -t tmpfs -o mode=1777 tmp "$m/tmp"
-mount -t tmpfs -o mode=755 run "$m/run"
-mkdir -p "$m/run/lock" "$m/src"
-mount --bind -o ro "$SRC" "$m/src"
-mount --bind "$ARCHIVES" "$m/var/cache/apt/archives"
-cp /etc/resolv.conf "$m/etc/resolv.conf"
-exec chroot "$m" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 TERM=dumb ${JOBS:+JOBS=$JOBS} \
-    bash -c 'set -e; git config --global --add safe.directory "*"
-             git clone -q /src /root/tivelo && cd /root/tivelo && git checkout -q "$0"
-             echo "== $(. /etc/os-release; echo "$PRETTY_NAME"), commit $(git rev-parse --short HEAD): make $1"
-             make "$1" ${JOBS:+JOBS=$JOBS}' "$COMMIT" "$TARGET"
-EOF
-)
-
 status=0
-RUN=$run ROOT=$root SRC=$here ARCHIVES=$archives COMMIT=$commit TARGET=$target JOBS=${JOBS:-} \
-    unshare --mount --pid --fork --kill-child --propagation private bash -c "$inside" || status=$?
-echo "== $release: make $target exited with status $status"
+RUN=$run ROOT=$root SRC=$here ARCHIVES=$archives COMMIT=$commit JOBS=${JOBS:-} \
+    unshare --mount --pid --fork --kill-child --propagation private "$0" --inside "$@" || status=$?
+echo "== $release: ${*#--} exited with status $status"
 exit "$status"

@@ -37,8 +37,9 @@ done
 
 # desktop-file-validate exits 0 on mere warnings; those count too.
 report=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $report ]] || fail "desktop-file-validate: $report"
-# validate-tree is validate on every metainfo file, plus a check that each launchable is installed.
-report=$(appstreamcli validate-tree --no-net --explain "$tmp" 2>&1) || fail "appstreamcli validate-tree: $report"
+# validate-tree is validate on every metainfo file, plus a check that each launchable is installed;
+# --strict fails on warnings and infos too, which lintian and software centres report.
+report=$(appstreamcli validate-tree --strict --no-net --explain "$tmp" 2>&1) || fail "appstreamcli validate-tree: $report"
 
 # man exits 0 on groff's warnings; they come on standard error. lexgrog is what mandb and
 # lintian read the page's NAME with.

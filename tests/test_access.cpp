@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Announcer.h"
 #include "LineCapture.h"
 #include "MainScreen.h"
 #include "ShownEquation.h"
@@ -11,7 +12,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,38 +28,22 @@ namespace {
 enum class Route { Click, Space, Alt, Arrow };
 enum class Answer { Enter, KeypadEnter, Button };
 
-// The texts of the screen's notification each time it is shown. Qt tells a screen reader of a
-// widget shown as it is shown; a screen reader speaks a notification then, and never when its
-// text merely changes.
+// The texts the screen has had the screen reader speak. The real screen reader hears them in
+// tests/e2e/orca.sh; here it is the one announcer that tells it.
 class Notifications : public QObject
 {
 public:
     explicit Notifications(QWidget *screen)
     {
-        for (QWidget *widget : screen->findChildren<QWidget *>()) {
-            if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification) {
-                QVERIFY2(!notification, "two notifications");
-                notification = widget;
-            }
-        }
-        QVERIFY2(notification, "no notification");
-        notification->installEventFilter(this);
+        const QList<Announcer *> announcers = screen->findChildren<Announcer *>();
+        QCOMPARE(announcers.size(), 1);
+        connect(announcers.front(), &Announcer::said, this, [this](const QString &text) { spoken << text; });
     }
 
-    QStringList take() { return std::exchange(shown, {}); }
-    QWidget *widget() const { return notification; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            shown << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
-        return false;
-    }
+    QStringList take() { return std::exchange(spoken, {}); }
 
 private:
-    QWidget *notification = nullptr;
-    QStringList shown;
+    QStringList spoken;
 };
 
 } // namespace
@@ -207,8 +191,10 @@ void TestAccess::selectedLevel()
     QFETCH(int, from);
     QFETCH(Route, route);
     QFETCH(int, val);
-    if (from != 1)
+    if (from != 1) {
         QTest::mouseClick(child<QPushButton>(QStringLiteral("b%1").arg(from)), Qt::LeftButton);
+        heard();
+    }
     // A message to be cleared and a notification of its own, before the change under test.
     answer(false, Answer::Enter);
     QCOMPARE(heard().size(), 1);

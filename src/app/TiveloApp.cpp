@@ -4,14 +4,17 @@
 
 #include "TiveloApp.h"
 
+#include "Announcer.h"
 #include "MainScreen.h"
 #include "pictures.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QIcon>
 #include <QPalette>
 #include <QToolTip>
+#include <QtGlobal>
 
 namespace {
 
@@ -43,6 +46,12 @@ QPalette gamePalette()
     palette.setColor(QPalette::Disabled, QPalette::Base, grey);
     palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Newer Qt adds the accent, which its light palette gives the highlight's colour; a palette
+    // made from colours leaves it white.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Accent, palette.color(group, QPalette::Highlight));
+#endif
     return palette;
 }
 
@@ -51,6 +60,8 @@ QPalette gamePalette()
 TiveloApp::TiveloApp(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Qt forgets its factories with its application object, so each one installs them anew.
+    QAccessible::installFactory(Announcer::accessibleFactory);
     // The same look on every desktop: the screen is drawn for Fusion's button faces.
     setStyle(QStringLiteral("Fusion"));
     const QPalette palette = gamePalette();

@@ -6,38 +6,55 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QString>
 #include <QTimer>
-
-namespace {
-
-QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Announcer"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
-    if (className == QLatin1String("QWidget") && qobject_cast<Announcer *>(object->parent()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
+#include <QtGlobal>
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    // Qt keeps one copy of a factory, and forgets them all with its application object.
-    QAccessible::installFactory(announcerFactory);
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     line = new QWidget(this);
     line->setGeometry(0, 0, 0, 0);
     line->hide();
+#endif
 }
 
+QAccessibleInterface *Announcer::accessibleFactory(const QString &className, QObject *object)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
+    if (className == QLatin1String("QWidget") && qobject_cast<Announcer *>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+#else
+    Q_UNUSED(className)
+    Q_UNUSED(object)
+#endif
+    return nullptr;
+}
+
+// Spoken on the next pass of the event loop, after any focus change made by the same key: a
+// screen reader cuts short what it is saying when the focus moves.
 void Announcer::say(const QString &text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QTimer::singleShot(0, this, [this, text] {
+        QAccessibleAnnouncementEvent event(window(), text);
+        QAccessible::updateAccessibility(&event);
+        Q_EMIT said(text);
+    });
+#else
+    // A later text in the same pass takes the place of this one: the widget is shown once.
     line->hide();
     line->setAccessibleName(text);
-    // Shown on the next pass of the event loop, after any focus change made by the same key:
-    // a screen reader cuts short what it is saying when the focus moves.
-    QTimer::singleShot(0, line, &QWidget::show);
+    QTimer::singleShot(0, this, [this] {
+        if (line->isVisible())
+            return;
+        line->show();
+        Q_EMIT said(line->accessibleName());
+    });
+#endif
 }

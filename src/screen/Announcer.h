@@ -6,10 +6,15 @@
 
 #include <QWidget>
 
-// Has the screen reader speak a short text. Orca presents a widget with the notification
-// role when it is shown, though it ignores a label whose text changes, so the text is the name
-// of such a widget, shown afresh each time. Inside one with the status bar role it is read
-// without the word "notification". Neither takes any room on the screen.
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// Has the screen reader speak a short text. From Qt 6.8 on that is an announcement, made in the
+// window's name. Older Qt has no such event: there the text is the name of a hidden widget with
+// the notification role, shown afresh each time, which Orca presents when it is shown (it
+// ignores a label whose text changes); inside one with the status bar role it is read without
+// the word "notification". Neither takes any room on the screen.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -18,6 +23,13 @@ public:
     explicit Announcer(QWidget *parent = nullptr);
 
     void say(const QString &text);
+
+    // The accessibility factory for the hidden widgets, installed with the application.
+    static QAccessibleInterface *accessibleFactory(const QString &className, QObject *object);
+
+Q_SIGNALS:
+    // The text has gone to the screen reader.
+    void said(const QString &text);
 
 private:
     QWidget *line = nullptr;

@@ -80,8 +80,16 @@ read_log() {
     mapfile -t SPOKEN < <(sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$LOG")
 }
 
+# An utterance that no check asked for: never a role said on its own, never an equation said
+# besides the utterance that should carry it, so that each is heard once.
+passed_over() {
+    [[ ! $1 =~ ^(notification|status bar|alert|announcement)\.?$ ]] || fail "Orca said the bare role '$1' before $2"
+    [[ ! $1 =~ $EQUATION_WORDS ]] || fail "Orca said '$1' besides $2"
+}
+
 # Waits for an utterance after the accounted ones that matches the extended regular
-# expression, and accounts for it and for everything before it; HEARD is its text.
+# expression, and accounts for it and for everything before it; HEARD is its text. Orca 43 and
+# 48 end a sentence with a full stop, Orca 51 does not: the patterns take it as optional.
 # With "next" as a third argument it must be the very next utterance.
 hear() {
     local pattern=$1 what=$2 strict=${3:-} deadline=$((SECONDS + WAIT)) i last
@@ -95,6 +103,7 @@ hear() {
                 NEXT=$((i + 1))
                 return 0
             fi
+            passed_over "${SPOKEN[i]}" "$what"
         done
         if [[ -n $strict ]] && ((last > NEXT)); then
             fail "Orca said '${SPOKEN[NEXT]}' where it should say $what"
@@ -111,7 +120,7 @@ EQUATION='' RESULT=''
 
 # Reads the equation out of the last utterance heard and works out its result.
 take_equation() {
-    [[ $HEARD =~ ([0-9]+)\ (plus|minus|times|divided\ by)\ ([0-9]+)\ equals\.$ ]] ||
+    [[ $HEARD =~ ([0-9]+)\ (plus|minus|times|divided\ by)\ ([0-9]+)\ equals\.?$ ]] ||
         fail "no equation in '$HEARD'"
     local x=${BASH_REMATCH[1]} op=${BASH_REMATCH[2]} y=${BASH_REMATCH[3]}
     EQUATION="$x $op $y equals"
@@ -184,7 +193,7 @@ sys.argv = ["orca"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' "$LOG" -u "$XS_DIR/orca-prefs" -d braille </dev/null >"$XS_DIR/orca.err" 2>&1 &
 ORCA_PID=$!
-hear '^Screen reader on\.$' '"Screen reader on."'
+hear '^Screen reader on\.?$' '"Screen reader on."'
 
 # --- The game, played by ear.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -194,9 +203,9 @@ xs_expect_line "(100, 30)"
 xs_focus
 
 # The window gets the focus: its title, the entry, then the equation, in words.
-hear '^Tivelo\.$' 'the window title'
-hear '^Answer text\.$' '"Answer text." for the focused entry' next
-hear "^$EQUATION_WORDS\.\$" 'the equation' next
+hear '^Tivelo\.?$' 'the window title'
+hear '^Answer text\.?$' '"Answer text." for the focused entry' next
+hear "^$EQUATION_WORDS\.?\$" 'the equation' next
 take_equation
 [[ $EQUATION =~ ^[1-9]\ (plus|minus)\ [1-9]\ equals$ ]] || fail "level 1 should start with a sum or difference of 1..9: '$EQUATION'"
 
@@ -206,7 +215,7 @@ xdotool key Return
 xs_expect_line "$RESULT"
 xs_expect_line "$((RESULT + 1))"
 xs_expect_line "[color=ff3333]Bad :([/color]"
-hear "^$(literally "Bad :( $EQUATION.")\$" "'Bad :( $EQUATION.' after a wrong answer"
+hear "^$(literally "Bad :( $EQUATION")\.?\$" "'Bad :( $EQUATION.' after a wrong answer"
 
 # A right answer, worked out from what was heard: the message and a new equation.
 type_by_ear "$RESULT"
@@ -215,13 +224,13 @@ xs_expect_line "$RESULT"
 xs_expect_line "$RESULT"
 xs_expect_line "(1, 9)"
 xs_expect_line "(1, 9)"
-hear "^Good :\\) $EQUATION_WORDS\\.\$" "'Good :)' and a new equation after a right answer"
+hear "^Good :\\) $EQUATION_WORDS\\.?\$" "'Good :)' and a new equation after a right answer"
 take_equation
 
 # Alt+2: the level and its first equation.
 xdotool key alt+2
 xs_expect_line "(0, 20)"
-hear "^Level 2\\. $EQUATION_WORDS\\.\$" "'Level 2.' and an equation after Alt+2"
+hear "^Level 2\\. $EQUATION_WORDS\\.?\$" "'Level 2.' and an equation after Alt+2"
 take_equation
 
 # The check button sounds as Enter does.
@@ -230,18 +239,25 @@ xdotool mousemove 614 497 click 1
 xs_expect_line "$RESULT"
 xs_expect_line "$((RESULT + 1))"
 xs_expect_line "[color=ff3333]Bad :([/color]"
-hear "^$(literally "Bad :( $EQUATION.")\$" "'Bad :( $EQUATION.' after a wrong answer by the check button"
+hear "^$(literally "Bad :( $EQUATION")\.?\$" "'Bad :( $EQUATION.' after a wrong answer by the check button"
 
 # Tab past the check button to the tiles, which stop at the selected one and say so.
 xdotool key Tab
-hear '^Check push button\.$' 'the check button on Tab'
+hear '^Check push button\.?$' 'the check button on Tab'
 xdotool key Tab
-hear '^Level 2\.$' 'the selected tile on Tab'
+hear '^Level 2\.?$' 'the selected tile on Tab'
 hear '^selected radio button$' 'that the tile is selected' next
 # Space on it: the same level afresh.
 xdotool key space
 xs_expect_line "(0, 20)"
-hear "^Level 2\\. $EQUATION_WORDS\\.\$" "'Level 2.' and an equation after Space on the tile"
+hear "^Level 2\\. $EQUATION_WORDS\\.?\$" "'Level 2.' and an equation after Space on the tile"
+
+# Nothing more comes after the last announcement.
+sleep 0.5
+read_log
+for ((i = NEXT; i < ${#SPOKEN[@]}; i++)); do
+    passed_over "${SPOKEN[i]}" "the last announcement"
+done
 
 elapsed=$((($(date +%s%N) - started) / 1000000))
 echo "e2e orca passed in ${elapsed} ms; Orca said ${#SPOKEN[@]} utterances, the last: '${SPOKEN[-1]}'"

@@ -61,15 +61,15 @@ play_through_lines() {
 }
 
 # Output to a pipe this script reads, as xs_start_game does, with the given descriptor closed.
-# Without XDG_RUNTIME_DIR Qt warns on standard error at start, so a closed standard error is
-# written to at once.
+# Qt's plugin loader is told to report what it loads, so that on every Qt a closed standard
+# error is written to at once, and plenty.
 start_closed() {
     local closed=$1
     rm -f "$XS_DIR/game.out"
     mkfifo "$XS_DIR/game.out"
     case $closed in
-    stderr) (exec 2>&-; exec env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb "$game" </dev/null >"$XS_DIR/game.out") & ;;
-    stdin) (exec <&-; exec env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb "$game" >"$XS_DIR/game.out" 2>"$XS_DIR/game.err") & ;;
+    stderr) (exec 2>&-; exec env QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=xcb "$game" </dev/null >"$XS_DIR/game.out") & ;;
+    stdin) (exec <&-; exec env QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=xcb "$game" >"$XS_DIR/game.out" 2>"$XS_DIR/game.err") & ;;
     esac
     XS_GAME_PID=$!
     exec {XS_OUT}<"$XS_DIR/game.out"
@@ -90,7 +90,7 @@ wait_bad_message
 xs_quit "standard output closed"
 [[ ! -s $XS_DIR/game.err ]] || fail "standard output closed: the game wrote to standard error: $(head -c 300 "$XS_DIR/game.err")"
 
-# Standard error closed while Qt has a warning to print.
+# Standard error closed while Qt has messages to print.
 start_closed stderr
 expect_null 2
 play_through_lines
@@ -98,12 +98,12 @@ xs_quit "standard error closed"
 xs_no_line 0.3 || fail "standard error closed: more lines than the play accounts for"
 exec {XS_OUT}<&-
 
-# Standard input closed; standard error kept, which shows the warning that was written.
+# Standard input closed; standard error kept, which shows that Qt did write to it.
 start_closed stdin
 expect_null 0
 play_through_lines
 xs_quit "standard input closed"
-grep -q XDG_RUNTIME_DIR "$XS_DIR/game.err" || fail "Qt printed no warning at start, so a closed standard error was not tried"
+[[ -s $XS_DIR/game.err ]] || fail "Qt printed nothing on standard error, so a closed standard error was not tried"
 exec {XS_OUT}<&-
 
 echo "e2e streams passed: standard output, error and input closed in turn"

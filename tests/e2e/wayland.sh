@@ -60,9 +60,9 @@ for expected in "(1, 9)" "(100, 30)"; do
 done
 
 # The first frame: the toplevel, its size and a buffer of that size attached to its surface.
-toplevel='xdg_toplevel@[0-9]+'
+toplevel='xdg_toplevel[@#][0-9]+'
 for ((i = 0; i < 100; i++)); do
-    grep -qE ' -> wl_surface@[0-9]+\.commit\(\)' "$tmp/game.err" && grep -qE ' -> wl_surface@[0-9]+\.attach\(wl_buffer' "$tmp/game.err" && break
+    grep -qE ' -> wl_surface[@#][0-9]+\.commit\(\)' "$tmp/game.err" && grep -qE ' -> wl_surface[@#][0-9]+\.attach\(wl_buffer' "$tmp/game.err" && break
     sleep 0.05
 done
 requests=$(grep -E '^\[ *[0-9.]+\] +-> ' "$tmp/game.err")
@@ -70,11 +70,11 @@ grep -qE "$toplevel\.set_title\(\"Tivelo\"\)" <<<"$requests" || fail "no window 
 grep -qE "$toplevel\.set_app_id\(\"io\.github\.tivelo\.Tivelo\"\)" <<<"$requests" || fail "no app id io.github.tivelo.Tivelo"
 grep -qE "$toplevel\.set_min_size\(800, 600\)" <<<"$requests" || fail "the window's least size is not 800x600"
 grep -qE "$toplevel\.set_max_size\(800, 600\)" <<<"$requests" || fail "the window's largest size is not 800x600"
-grep -qE 'xdg_surface@[0-9]+\.set_window_geometry\(0, 0, 800, 600\)' <<<"$requests" || fail "the window's geometry is not 800x600"
-buffer=$(grep -oE 'create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, [0-9]+, [0-9]+' <<<"$requests" | head -n 1)
-[[ $buffer =~ wl_buffer@([0-9]+),\ [0-9]+,\ ([0-9]+),\ ([0-9]+)$ ]] || fail "no buffer created"
+grep -qE 'xdg_surface[@#][0-9]+\.set_window_geometry\(0, 0, 800, 600\)' <<<"$requests" || fail "the window's geometry is not 800x600"
+buffer=$(grep -oE 'create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, [0-9]+, [0-9]+' <<<"$requests" | head -n 1)
+[[ $buffer =~ wl_buffer[@#]([0-9]+),\ [0-9]+,\ ([0-9]+),\ ([0-9]+)$ ]] || fail "no buffer created"
 [[ ${BASH_REMATCH[2]}x${BASH_REMATCH[3]} == 800x600 ]] || fail "the first buffer is ${BASH_REMATCH[2]}x${BASH_REMATCH[3]}, not 800x600"
-grep -qE "attach\(wl_buffer@${BASH_REMATCH[1]}, 0, 0\)" <<<"$requests" || fail "the 800x600 buffer is never shown"
+grep -qE "attach\(wl_buffer[@#]${BASH_REMATCH[1]}, 0, 0\)" <<<"$requests" || fail "the 800x600 buffer is never shown"
 # No X display was given, so nothing but Wayland could have drawn it.
 [[ $(tr '\0' '\n' <"/proc/$game_pid/environ" | grep -c '^DISPLAY=') -eq 0 ]] || fail "the game saw a DISPLAY"
 
@@ -96,10 +96,10 @@ IFS= read -r -t 1 -u "$out" line && fail "unexpected line '$line'"
     "$game" </dev/null 2>"$tmp/game.err") &
 game_pid=$!
 for ((i = 0; i < 100; i++)); do
-    grep -qE ' -> wl_surface@[0-9]+\.attach\(wl_buffer' "$tmp/game.err" && break
+    grep -qE ' -> wl_surface[@#][0-9]+\.attach\(wl_buffer' "$tmp/game.err" && break
     kill -0 "$game_pid" 2>/dev/null || fail "standard output closed: the game exited"
     sleep 0.05
 done
-grep -qE ' -> wl_surface@[0-9]+\.attach\(wl_buffer' "$tmp/game.err" || fail "standard output closed: no frame within 5 s"
+grep -qE ' -> wl_surface[@#][0-9]+\.attach\(wl_buffer' "$tmp/game.err" || fail "standard output closed: no frame within 5 s"
 [[ $(readlink "/proc/$game_pid/fd/1") == /dev/null ]] || fail "standard output closed: descriptor 1 is $(readlink "/proc/$game_pid/fd/1")"
 echo "e2e wayland passed: start lines, \"Tivelo\", io.github.tivelo.Tivelo, 800x600, ended on SIGTERM; a frame with standard output closed"
