@@ -81,6 +81,9 @@ private:
     void answer(bool right, Answer how);
     // Waits for the announcements that follow an action, on the next pass of the event loop.
     QStringList heard();
+    QString description() const { return face(entry())->text(QAccessible::Description); }
+    // The entry's description as the screen reader reads it, when the entry takes the focus.
+    QString descriptionOnFocus();
 
     std::unique_ptr<LineCapture> output;
     std::unique_ptr<Notifications> notifications;
@@ -124,6 +127,13 @@ QStringList TestAccess::heard()
 {
     QTest::qWait(10);
     return notifications->take();
+}
+
+QString TestAccess::descriptionOnFocus()
+{
+    child<QPushButton>(QStringLiteral("b4"))->setFocus(Qt::TabFocusReason);
+    entry()->setFocus(Qt::TabFocusReason);
+    return description();
 }
 
 void TestAccess::selectLevel(int val, Route route)
@@ -208,7 +218,7 @@ void TestAccess::selectedLevel()
         QCOMPARE(bool(state.checked), i == val);
     }
     QCOMPARE(heard(), QStringList{QStringLiteral("Level %1. %2").arg(val).arg(spoken())});
-    QCOMPARE(face(entry())->text(QAccessible::Description), spoken());
+    QCOMPARE(descriptionOnFocus(), spoken());
     // A new equation was drawn: its range line, unless it is a division.
     if (current().op != ':')
         QCOMPARE(output->take().size(), std::size_t(1));
@@ -233,9 +243,9 @@ void TestAccess::answerIsHeard()
     QFETCH(bool, right);
     // At the level with every operation, and after a first answer, so that the next one must be heard anew.
     QTest::mouseClick(child<QPushButton>(QStringLiteral("b3")), Qt::LeftButton);
-    QCOMPARE(face(entry())->text(QAccessible::Description), spoken());
-    QCOMPARE(face(entry())->text(QAccessible::Name), QStringLiteral("Answer"));
     heard();
+    QCOMPARE(descriptionOnFocus(), spoken());
+    QCOMPARE(face(entry())->text(QAccessible::Name), QStringLiteral("Answer"));
 
     for (int i = 0; i < 2; ++i) {
         // Twice the same words, after a wrong answer, must be spoken twice.
@@ -245,7 +255,11 @@ void TestAccess::answerIsHeard()
         QCOMPARE(heard(), QStringList{message + u' ' + spoken()});
         if (!right)
             QCOMPARE(spoken(), before);
-        QCOMPARE(face(entry())->text(QAccessible::Description), spoken());
+        // Unchanged while the entry keeps the focus, or the screen reader would say the new
+        // equation a second time; read anew when the entry takes the focus again.
+        QVERIFY(entry()->hasFocus());
+        QCOMPARE(description(), before);
+        QCOMPARE(descriptionOnFocus(), spoken());
     }
 }
 

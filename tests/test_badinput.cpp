@@ -41,10 +41,20 @@ std::optional<int> expectedResult(const QString &equation)
 }
 
 // The typed line as every reader must get it: each character that can end a line is a space.
+// What the typed line must say of the entry's text: each line break a space, and each unit
+// that is half of no pair the replacement character, on every Qt. (Qt 6.11's toUtf8 drops
+// such a unit, 6.4's writes "?": neither may decide what is judged.)
 std::string oneLine(QString text)
 {
     for (const QChar c : QStringLiteral("\r\n\v\f\x1c\x1d\x1e\u0085\u2028\u2029"))
         text.replace(c, u' ');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool paired = text[i].isHighSurrogate() ? i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                            : text[i].isLowSurrogate() ? i > 0 && text[i - 1].isHighSurrogate()
+                                                       : true;
+        if (!paired)
+            text[i] = QChar::ReplacementCharacter;
+    }
     return text.toStdString();
 }
 
@@ -173,6 +183,8 @@ private Q_SLOTS:
     void lineBreaks();
     void markupShowsTextOnly_data();
     void markupShowsTextOnly();
+    void unpairedSurrogates_data();
+    void unpairedSurrogates();
 
 private:
     enum class Input { Set, Paste, Keys, InputMethod };
@@ -344,6 +356,34 @@ void TestBadInput::lineBreaks()
     // take one typed line of its own.
     const QString problem = answer(text, static_cast<Input>(input), false);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A unit that is half of no pair, next to the right digits, makes a wrong answer: the judge
+// sees the entry's text as it is, never as a lossy conversion leaves it.
+void TestBadInput::unpairedSurrogates_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("input");
+
+    const QString high(QChar(0xd83d));
+    const QString low(QChar(0xde00));
+    QTest::newRow("high before, by input method") << high << QString() << int(Input::InputMethod);
+    QTest::newRow("low before, set") << low << QString() << int(Input::Set);
+    QTest::newRow("high after, by input method") << QString() << high << int(Input::InputMethod);
+    QTest::newRow("low before and high after, set") << low << high << int(Input::Set);
+}
+
+void TestBadInput::unpairedSurrogates()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, input);
+    const std::optional<int> expected = expectedResult(equation->text());
+    QVERIFY(expected);
+    const QString problem = answer(before + QString::number(*expected) + after, static_cast<Input>(input));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(komunikat->markupText(), BAD);
 }
 
 void TestBadInput::markupShowsTextOnly_data()

@@ -15,6 +15,7 @@
 #include "window.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringEncoder>
 #include <QTimer>
 
 #include <array>
@@ -158,6 +160,16 @@ WidestTexts widestTexts(const QFontMetrics &metrics)
     return widest;
 }
 
+// The entry's text for the judge and the typed line, exactly: a unit that is half of no pair
+// becomes the replacement character. QString::toUtf8 writes "?" for it in Qt 6.4 and drops it in
+// Qt 6.11, which would judge such a unit before the right digits a right answer.
+std::string utf8(const QString &text)
+{
+    // Stateless: a unit left waiting for its pair at the end is replaced too, not held back.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    return QByteArray(encoder(text)).toStdString();
+}
+
 QColor tinted(const QColor &color, const QColor &tint)
 {
     return QColor::fromRgbF(color.redF() * tint.redF(), color.greenF() * tint.greenF(), color.blueF() * tint.blueF(),
@@ -213,8 +225,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     wynik->setObjectName(QStringLiteral("wynik"));
     wynik->setFont(bigFont(font));
     wynik->setAccessibleName(QStringLiteral("Answer"));
-    // Read after the name whenever the entry gets the focus.
-    wynik->setAccessibleDescription(spokenEquation());
+    // The description, read after the name, follows the equation when the entry takes the focus.
+    wynik->installEventFilter(this);
     addCell(srodek, wynik);
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
 
@@ -244,6 +256,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     b4->setObjectName(QStringLiteral("b4"));
     b4->setFont(bigFont(font));
     b4->setAccessibleName(QStringLiteral("Check"));
+    // Reached by Tab, but a click leaves the keyboard with the entry.
+    b4->setFocusPolicy(Qt::TabFocus);
     QPalette palette = b4->palette();
     palette.setColor(QPalette::Button, tinted(palette.color(QPalette::Button), GREEN));
     b4->setPalette(palette);
@@ -320,7 +334,6 @@ void MainScreen::tekst_rownania()
     x = operandy.x;
     y = operandy.y;
     text_rownania->setText(QString::fromStdString(zapis_rownania(x, dzialanie, y)));
-    wynik->setAccessibleDescription(spokenEquation());
 }
 
 QString MainScreen::spokenEquation() const
@@ -347,7 +360,7 @@ void MainScreen::ustaw_poziom(int val)
 void MainScreen::sprawdzenie_wyniku()
 {
     const int oczekiwany = rownanie(dzialanie, x, y);
-    const std::string wpisany = wynik->text().toStdString();
+    const std::string wpisany = utf8(wynik->text());
     wypisz(std::to_string(oczekiwany));
     wypisz(wpisany);
 
@@ -372,6 +385,16 @@ void MainScreen::sprawdzenie_wyniku()
 void MainScreen::showFeedback(const Outcome &outcome)
 {
     komunikat_button->showPicture(outcome.picture, outcome.name);
+}
+
+// Brought up to date only as the entry takes the focus, when the screen reader reads it: it
+// speaks a change to the description of the focused entry, and would say again the equation
+// that the announcement of an answer or a level has just said.
+bool MainScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == wynik && event->type() == QEvent::FocusIn)
+        wynik->setAccessibleDescription(spokenEquation());
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainScreen::paintEvent(QPaintEvent *)

@@ -37,6 +37,7 @@ public:
     tivelo::Zakres level() const { return poziom; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private Q_SLOTS:

@@ -89,7 +89,8 @@ passed_over() {
 
 # Waits for an utterance after the accounted ones that matches the extended regular
 # expression, and accounts for it and for everything before it; HEARD is its text. Orca 43 and
-# 48 end a sentence with a full stop, Orca 51 does not: the patterns take it as optional.
+# 48 end a sentence with a full stop, Orca 51 does not, and writes "Bad :(" as "Bad:("; Orca 48
+# calls a push button a button: the patterns allow for each.
 # With "next" as a third argument it must be the very next utterance.
 hear() {
     local pattern=$1 what=$2 strict=${3:-} deadline=$((SECONDS + WAIT)) i last
@@ -204,7 +205,8 @@ xs_focus
 
 # The window gets the focus: its title, the entry, then the equation, in words.
 hear '^Tivelo\.?$' 'the window title'
-hear '^Answer text\.?$' '"Answer text." for the focused entry' next
+# Orca 51 says the title twice.
+hear '^Answer text\.?$' '"Answer text." for the focused entry'
 hear "^$EQUATION_WORDS\.?\$" 'the equation' next
 take_equation
 [[ $EQUATION =~ ^[1-9]\ (plus|minus)\ [1-9]\ equals$ ]] || fail "level 1 should start with a sum or difference of 1..9: '$EQUATION'"
@@ -215,7 +217,7 @@ xdotool key Return
 xs_expect_line "$RESULT"
 xs_expect_line "$((RESULT + 1))"
 xs_expect_line "[color=ff3333]Bad :([/color]"
-hear "^$(literally "Bad :( $EQUATION")\.?\$" "'Bad :( $EQUATION.' after a wrong answer"
+hear "^Bad ?:\\( $EQUATION\\.?\$" "'Bad :( $EQUATION.' after a wrong answer"
 
 # A right answer, worked out from what was heard: the message and a new equation.
 type_by_ear "$RESULT"
@@ -224,7 +226,7 @@ xs_expect_line "$RESULT"
 xs_expect_line "$RESULT"
 xs_expect_line "(1, 9)"
 xs_expect_line "(1, 9)"
-hear "^Good :\\) $EQUATION_WORDS\\.?\$" "'Good :)' and a new equation after a right answer"
+hear "^Good ?:\\) $EQUATION_WORDS\\.?\$" "'Good :)' and a new equation after a right answer"
 take_equation
 
 # Alt+2: the level and its first equation.
@@ -239,14 +241,15 @@ xdotool mousemove 614 497 click 1
 xs_expect_line "$RESULT"
 xs_expect_line "$((RESULT + 1))"
 xs_expect_line "[color=ff3333]Bad :([/color]"
-hear "^$(literally "Bad :( $EQUATION")\.?\$" "'Bad :( $EQUATION.' after a wrong answer by the check button"
+hear "^Bad ?:\\( $EQUATION\\.?\$" "'Bad :( $EQUATION.' after a wrong answer by the check button"
 
 # Tab past the check button to the tiles, which stop at the selected one and say so.
 xdotool key Tab
-hear '^Check push button\.?$' 'the check button on Tab'
+hear '^Check (push )?button\.?$' 'the check button on Tab'
 xdotool key Tab
-hear '^Level 2\.?$' 'the selected tile on Tab'
-hear '^selected radio button$' 'that the tile is selected' next
+# Orca 43 says the state on its own, later ones with the name.
+hear '^Level 2( selected radio button)?\.?$' 'the selected tile on Tab'
+[[ $HEARD == *selected* ]] || hear '^selected radio button\.?$' 'that the tile is selected' next
 # Space on it: the same level afresh.
 xdotool key space
 xs_expect_line "(0, 20)"

@@ -65,7 +65,7 @@ for ((i = 0; i < 100; i++)); do
     grep -qE ' -> wl_surface[@#][0-9]+\.commit\(\)' "$tmp/game.err" && grep -qE ' -> wl_surface[@#][0-9]+\.attach\(wl_buffer' "$tmp/game.err" && break
     sleep 0.05
 done
-requests=$(grep -E '^\[ *[0-9.]+\] +-> ' "$tmp/game.err")
+requests=$(grep -E '^\[ *[0-9.]+\] +(\{[^}]*\} +)?-> ' "$tmp/game.err")
 grep -qE "$toplevel\.set_title\(\"Tivelo\"\)" <<<"$requests" || fail "no window titled \"Tivelo\""
 grep -qE "$toplevel\.set_app_id\(\"io\.github\.tivelo\.Tivelo\"\)" <<<"$requests" || fail "no app id io.github.tivelo.Tivelo"
 grep -qE "$toplevel\.set_min_size\(800, 600\)" <<<"$requests" || fail "the window's least size is not 800x600"
