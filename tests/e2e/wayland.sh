@@ -50,7 +50,7 @@ done
 
 # Qt's own title bar is left out so that the surface is the window itself.
 mkfifo "$tmp/game.out"
-env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=tivelo-test WAYLAND_DEBUG=1 \
+env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=tivelo-test WAYLAND_DEBUG=1 \
     QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$game" </dev/null >"$tmp/game.out" 2>"$tmp/game.err" &
 game_pid=$!
 exec {out}<"$tmp/game.out"
@@ -92,7 +92,7 @@ IFS= read -r -t 1 -u "$out" line && fail "unexpected line '$line'"
 # Standard output closed: the Wayland connection must not take its number, or the lines go
 # into it and no frame is ever drawn.
 : >"$tmp/game.err"
-(exec >&-; exec env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=tivelo-test WAYLAND_DEBUG=1 \
+(exec >&-; exec env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=tivelo-test WAYLAND_DEBUG=1 \
     "$game" </dev/null 2>"$tmp/game.err") &
 game_pid=$!
 for ((i = 0; i < 100; i++)); do
