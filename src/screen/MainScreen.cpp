@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <array>
+#include <string_view>
 
 using namespace tivelo;
 
@@ -48,10 +49,13 @@ const QColor LIGHT_TEXT(0xf5, 0xf5, 0xf5);
 // The check button's face is the style's own, tinted by this colour.
 const QColor GREEN = QColor::fromRgbF(0, 1, 0, 1);
 
-const Outcome RIGHT{QStringLiteral("[color=10a337]Good :)[/color]"), QStringLiteral("images/good.png"),
-                    QStringLiteral("Right")};
-const Outcome WRONG{QStringLiteral("[color=ff3333]Bad :([/color]"), QStringLiteral("images/bad.png"),
-                    QStringLiteral("Wrong")};
+QString fromRules(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+const Outcome RIGHT{fromRules(DOBRZE), QStringLiteral("images/good.png"), QStringLiteral("Right")};
+const Outcome WRONG{fromRules(ZLE), QStringLiteral("images/bad.png"), QStringLiteral("Wrong")};
 const Outcome NONE{QString(), QStringLiteral("images/white.png"), QString()};
 
 // Level n's tile shows MARKED[n - 1] while the level is selected and PLAIN[n - 1] otherwise.
@@ -173,10 +177,8 @@ MainScreen::MainScreen(QWidget *parent)
 
 MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     : QWidget(parent)
-    , silnik(silnik)
+    , gra(silnik, wypisz)
 {
-    std::tie(x, y) = losowanie(P1, silnik);
-
     // Asked for by family so that the look does not depend on the desktop's default font.
     QFont font = this->font();
     font.setFamily(FONT_FAMILY);
@@ -199,23 +201,21 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     for (QWidget *cell : {static_cast<QWidget *>(label_level), static_cast<QWidget *>(b1),
                           static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
         addCell(poziomy, cell);
-    wypisz(para(b1->width(), b1->height()));
+    gra.rozmiar_kafelka(b1->width(), b1->height());
     markLevel(1);
     new DigitRowShortcuts({b1, b2, b3}, this);
 
     srodek = gridPanel(2, this);
     srodek->setObjectName(QStringLiteral("srodek"));
     srodek->setGeometry(windowRect(40, 200, panel.width(), panel.height()));
-    text_rownania = lightLabel(QStringLiteral("text_rownania"),
-                               QString::fromStdString(zapis_rownania(x, dzialanie, y)), srodek);
+    text_rownania = lightLabel(QStringLiteral("text_rownania"), QString(), srodek);
     addCell(srodek, text_rownania);
     wynik = new QLineEdit(srodek);
     wynik->setObjectName(QStringLiteral("wynik"));
     wynik->setFont(bigFont(font));
     wynik->setAccessibleName(QStringLiteral("Answer"));
-    // Read after the name whenever the entry gets the focus.
-    wynik->setAccessibleDescription(spokenEquation());
     addCell(srodek, wynik);
+    tekst_rownania();
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
 
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
@@ -307,25 +307,16 @@ void MainScreen::markLevel(int val)
         selected->setFocus(Qt::OtherFocusReason);
 }
 
-Dzialanie MainScreen::losowanie_rownania()
-{
-    return losuj_dzialanie(poziom, silnik);
-}
-
 void MainScreen::tekst_rownania()
 {
-    dzialanie = losowanie_rownania();
-    const Operandy operandy = losuj_operandy(dzialanie, poziom, silnik);
-    poziom_r = operandy.poziom_r;
-    x = operandy.x;
-    y = operandy.y;
-    text_rownania->setText(QString::fromStdString(zapis_rownania(x, dzialanie, y)));
+    text_rownania->setText(QString::fromStdString(zapis_rownania(gra.x(), gra.dzialanie(), gra.y())));
+    // Read after the entry's name whenever it gets the focus.
     wynik->setAccessibleDescription(spokenEquation());
 }
 
 QString MainScreen::spokenEquation() const
 {
-    return QString::fromStdString(zapis_slowny(x, dzialanie, y));
+    return QString::fromStdString(zapis_slowny(gra.x(), gra.dzialanie(), gra.y()));
 }
 
 void MainScreen::show_keyboard()
@@ -335,7 +326,7 @@ void MainScreen::show_keyboard()
 
 void MainScreen::ustaw_poziom(int val)
 {
-    poziom = zakres_poziomu(val);
+    gra.ustaw_poziom(val);
     markLevel(val);
     tekst_rownania();
     wynik->clear();
@@ -346,21 +337,12 @@ void MainScreen::ustaw_poziom(int val)
 
 void MainScreen::sprawdzenie_wyniku()
 {
-    const int oczekiwany = rownanie(dzialanie, x, y);
-    const std::string wpisany = wynik->text().toStdString();
-    wypisz(std::to_string(oczekiwany));
-    wypisz(wpisany);
-
-    komunikat->setMarkup(true);
-    const bool dobrze = dobra_odpowiedz(oczekiwany, wpisany);
+    const bool dobrze = gra.sprawdzenie_wyniku(wynik->text().toStdString());
     const Outcome &outcome = dobrze ? RIGHT : WRONG;
+    komunikat->setMarkup(true);
     komunikat->setMarkupText(outcome.message);
-    if (dobrze) {
-        wypisz(tekst(poziom));
+    if (dobrze)
         tekst_rownania();
-    } else {
-        wypisz(outcome.message.toStdString());
-    }
     wynik->clear();
     showFeedback(outcome);
     lektor->say(QStringLiteral("%1 %2").arg(komunikat->shownText(), spokenEquation()));

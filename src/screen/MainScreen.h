@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "rules.h"
+#include "Gra.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -34,7 +34,7 @@ public:
     explicit MainScreen(tivelo::Silnik &silnik, QWidget *parent = nullptr);
 
     // The level in play, for tests to read.
-    tivelo::Zakres level() const { return poziom; }
+    tivelo::Zakres level() const { return gra.poziom(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,21 +45,14 @@ private Q_SLOTS:
     void sprawdzenie_wyniku();
 
 private:
-    tivelo::Dzialanie losowanie_rownania();
     void tekst_rownania();
     LevelButton *makeLevelButton(int val, QWidget *parent);
     void markLevel(int val);
     void showFeedback(const tivelo::Outcome &outcome);
     QString spokenEquation() const;
 
-    // The game state.
-    tivelo::Zakres poziom = tivelo::P1;
-    tivelo::Zakres poziom_r = tivelo::P1;
-    tivelo::Dzialanie dzialanie = tivelo::Dzialanie::Dodawanie;
-    int x = 0;
-    int y = 0;
-
-    tivelo::Silnik &silnik;
+    // The game, which the screen only shows.
+    tivelo::Gra gra;
     QPixmap tlo;
 
     QWidget *poziomy = nullptr;
