@@ -6,7 +6,6 @@
 
 #include "Announcer.h"
 #include "DigitRowShortcuts.h"
-#include "FeedbackPicture.h"
 #include "LevelButton.h"
 #include "MarkupLabel.h"
 #include "markup.h"
@@ -234,8 +233,9 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     const QRect check = windowRect(470, 40, box.width(), box.height());
     komunikat->setGeometry(message);
     // The outcome as a shape as well as a colour, in the gap between the message and the check button.
-    komunikat_button = new FeedbackPicture(this);
+    komunikat_button = new QLabel(this);
     komunikat_button->setObjectName(QStringLiteral("komunikat_button"));
+    komunikat_button->setAlignment(Qt::AlignCenter);
     QRect feedback(QPoint(), fraction(panel, 0.1, 0.4));
     feedback.moveCenter(QPoint((message.right() + check.left()) / 2, message.center().y()));
     komunikat_button->setGeometry(feedback);
@@ -353,7 +353,11 @@ void MainScreen::sprawdzenie_wyniku()
 
 void MainScreen::showFeedback(const Outcome &outcome)
 {
-    komunikat_button->showPicture(outcome.picture, outcome.name);
+    komunikat_button->setPixmap(loadPicture(outcome.picture));
+    komunikat_button->setAccessibleName(outcome.name);
+    // The blank picture is transparent. Hidden, it is nothing to a screen reader either: Qt tells
+    // it invisible, and tells it when it shows again.
+    komunikat_button->setVisible(!outcome.name.isEmpty());
 }
 
 void MainScreen::paintEvent(QPaintEvent *)

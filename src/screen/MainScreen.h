@@ -10,7 +10,6 @@
 #include <QWidget>
 
 class Announcer;
-class FeedbackPicture;
 class LevelButton;
 class MarkupLabel;
 class QButtonGroup;
@@ -66,7 +65,7 @@ private:
     QLineEdit *wynik = nullptr;
     QWidget *dol = nullptr;
     MarkupLabel *komunikat = nullptr;
-    FeedbackPicture *komunikat_button = nullptr;
+    QLabel *komunikat_button = nullptr;
     QPushButton *b4 = nullptr;
     Announcer *lektor = nullptr;
 };
