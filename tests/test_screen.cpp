@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -241,21 +242,32 @@ void TestScreen::textFits()
     const auto *widget = child<QWidget>(name.toLatin1().constData());
     const QFont font = widget->font();
     QCOMPARE(QFontInfo(font).family(), qEnvironmentVariable("TIVELO_TEST_FAMILY", QStringLiteral("Comic Neue")));
-    // A button's frame and margins, an entry's frame and inner margin take their share of the width.
+    // An entry's frame and inner margin take their share of the width; a button must be as large
+    // as its style would make one for the text.
     const QStyle *style = widget->style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     int room = widget->width();
-    if (qobject_cast<const QPushButton *>(widget))
-        room -= 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + frame);
-    else if (qobject_cast<const QLineEdit *>(widget))
+    if (qobject_cast<const QLineEdit *>(widget))
         room -= 2 * (frame + 2);
+    const auto *button = qobject_cast<const QPushButton *>(widget);
     const auto overflow = [&](const QFont &face) -> std::optional<QString> {
         const QFontMetrics metrics(face);
         if (metrics.height() >= widget->height())
             return QStringLiteral("%1 px high in %2 px").arg(metrics.height()).arg(widget->height());
         for (const QString &text : texts) {
-            if (metrics.boundingRect(text).width() > room || metrics.horizontalAdvance(text) > room)
-                return QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+            const int width = std::max(metrics.boundingRect(text).width(), metrics.horizontalAdvance(text));
+            if (button) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = text;
+                const QSize needed =
+                    style->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, metrics.height()), button);
+                if (needed.width() > widget->width() || needed.height() > widget->height())
+                    return QStringLiteral("\"%1\" needs a %2x%3 px button, in %4x%5 px")
+                        .arg(text).arg(needed.width()).arg(needed.height()).arg(widget->width()).arg(widget->height());
+            } else if (width > room) {
+                return QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(width).arg(room);
+            }
         }
         return std::nullopt;
     };
