@@ -22,7 +22,7 @@ struct Outcome;
 }
 
 // The game's one screen: the level row, the equation row and the message-and-check panel
-// over a background picture, the state of the current game, and the handlers of its controls.
+// over a background picture, showing the game (tivelo::Gra) that the handlers of its controls play.
 class MainScreen : public QWidget
 {
     Q_OBJECT
@@ -44,6 +44,7 @@ private Q_SLOTS:
     void sprawdzenie_wyniku();
 
 private:
+    // Shows the equation in play, as text and as the entry's spoken description.
     void tekst_rownania();
     LevelButton *makeLevelButton(int val, QWidget *parent);
     void markLevel(int val);
