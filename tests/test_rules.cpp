@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Gra.h"
 #include "LineCapture.h"
 #include "rules.h"
 
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 using namespace tivelo;
@@ -54,7 +57,8 @@ TEST(Diagnostics, ALineStaysOneLine)
     }
 }
 
-TEST(Losowanie, DrawsWithinTheRangeAndWritesItOnce)
+// The rules write nothing themselves: every line comes from the game, through its sink.
+TEST(Losowanie, DrawsWithinTheRangeAndWritesNothing)
 {
     Silnik silnik(7);
     LineCapture output;
@@ -68,10 +72,8 @@ TEST(Losowanie, DrawsWithinTheRangeAndWritesItOnce)
         }
     }
     EXPECT_EQ(seen.size(), 21u) << "every value of the range should come up";
-    const auto lines = output.take();
-    ASSERT_EQ(lines.size(), 2000u);
-    EXPECT_EQ(lines.front(), "(0, 20)");
-    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 1u);
+    EXPECT_TRUE(output.take().empty());
+    EXPECT_EQ(output.unfinished(), "");
 }
 
 TEST(Losowanie, SameSeedSameGameOtherSeedOtherGame)
@@ -108,13 +110,17 @@ TEST_P(EquationsPerLevel, OperationsAndOperandsStayInTheirRanges)
 {
     const LevelCase &level = GetParam();
     Silnik silnik(2024);
-    LineCapture output;
+    std::vector<std::string> lines;
+    Gra gra(silnik, [&lines](std::string_view line) { lines.emplace_back(line); });
+    gra.ustaw_poziom(numer_poziomu(level.poziom));
+    lines.clear();
     std::set<char> seen;
     std::size_t rangeLines = 0;
     for (int i = 0; i < 5000; ++i) {
-        const Dzialanie dzialanie = losuj_dzialanie(level.poziom, silnik);
+        gra.tekst_rownania();
+        const Dzialanie dzialanie = gra.dzialanie();
+        const Operandy op{gra.poziom_r(), gra.x(), gra.y()};
         seen.insert(symbol(dzialanie));
-        const Operandy op = losuj_operandy(dzialanie, level.poziom, silnik);
         switch (dzialanie) {
         case Dzialanie::Dzielenie:
             ASSERT_EQ(op.poziom_r, P1);
@@ -138,11 +144,12 @@ TEST_P(EquationsPerLevel, OperationsAndOperandsStayInTheirRanges)
             ASSERT_LE(op.x, op.poziom_r.high);
             ASSERT_GE(op.y, op.poziom_r.low);
             ASSERT_LE(op.y, op.poziom_r.high);
+            ASSERT_EQ(lines.back(), tekst(op.poziom_r));
         }
     }
     EXPECT_EQ(std::string(seen.begin(), seen.end()), level.allowed);
     // Divisions are drawn without writing a range line.
-    EXPECT_EQ(output.take().size(), rangeLines);
+    EXPECT_EQ(lines.size(), rangeLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EquationsPerLevel,
@@ -280,3 +287,150 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"product", 6, Dzialanie::Mnozenie, 4, "6 times 4 equals"},
                       SpokenCase{"quotient", 56, Dzialanie::Dzielenie, 7, "56 divided by 7 equals"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The game's lines, each with its exact bytes. A draw writes the range its operands come from:
+// the level's, level 3's multiplication 0 to 20, a division nothing.
+std::vector<std::string> drawLines(int level, Dzialanie dzialanie)
+{
+    if (dzialanie == Dzialanie::Dzielenie)
+        return {};
+    if (level == 3 && dzialanie == Dzialanie::Mnozenie)
+        return {"(0, 20)"};
+    const char *const ranges[] = {"(1, 9)", "(0, 20)", "(0, 40)"};
+    return {ranges[level - 1]};
+}
+
+TEST(Gra, StartsWithAnAdditionOfLevelOneAndWritesItsRange)
+{
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        Silnik silnik(seed);
+        std::vector<std::string> lines;
+        Gra gra(silnik, [&lines](std::string_view line) { lines.emplace_back(line); });
+        ASSERT_EQ(lines, std::vector<std::string>{"(1, 9)"});
+        ASSERT_EQ(gra.poziom(), P1);
+        ASSERT_EQ(gra.poziom_r(), P1);
+        ASSERT_EQ(gra.dzialanie(), Dzialanie::Dodawanie);
+        ASSERT_TRUE(gra.x() >= 1 && gra.x() <= 9 && gra.y() >= 1 && gra.y() <= 9);
+        gra.rozmiar_kafelka(100, 30);
+        ASSERT_EQ(lines, (std::vector<std::string>{"(1, 9)", "(100, 30)"}));
+        EXPECT_EQ(lines, Gra::linie_startu(100, 30));
+    }
+}
+
+enum class Operation { NewEquation, LevelSet, RightAnswer, WrongAnswer, AnswerWithABreak };
+
+struct OperationCase {
+    const char *name;
+    int level;
+    Operation operation;
+};
+
+void PrintTo(const OperationCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GameLines : public ::testing::TestWithParam<OperationCase>
+{
+};
+
+// Every operation of the game, many times over so that every operation of the level is drawn:
+// the lines it writes, in order, and the state it leaves. The lines the game says it writes
+// (which the screen's tests check the screen against) are the ones it writes.
+TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
+{
+    const OperationCase &c = GetParam();
+    Silnik silnik(99);
+    std::vector<std::string> lines;
+    LineCapture output;
+    Gra gra(silnik, [&lines](std::string_view line) { lines.emplace_back(line); });
+    gra.ustaw_poziom(c.level);
+    std::set<char> drawn;
+    for (int i = 0; i < 400; ++i) {
+        lines.clear();
+        const int expected = gra.oczekiwany();
+        const auto before = std::make_tuple(gra.dzialanie(), gra.x(), gra.y(), gra.poziom_r());
+        std::vector<std::string> want;
+        switch (c.operation) {
+        case Operation::NewEquation:
+            gra.tekst_rownania();
+            want = drawLines(c.level, gra.dzialanie());
+            EXPECT_EQ(lines, Gra::linie_rownania(gra.dzialanie(), gra.poziom()));
+            break;
+        case Operation::LevelSet:
+            gra.ustaw_poziom(c.level);
+            want = drawLines(c.level, gra.dzialanie());
+            break;
+        case Operation::RightAnswer:
+            ASSERT_TRUE(gra.sprawdzenie_wyniku(std::to_string(expected)));
+            want = {std::to_string(expected), std::to_string(expected), drawLines(c.level, Dzialanie::Dodawanie)[0]};
+            for (const std::string &line : drawLines(c.level, gra.dzialanie()))
+                want.push_back(line);
+            EXPECT_EQ(lines, Gra::linie_odpowiedzi(expected, std::to_string(expected), true, gra.poziom(), gra.dzialanie()));
+            break;
+        case Operation::WrongAnswer:
+            ASSERT_FALSE(gra.sprawdzenie_wyniku(std::to_string(expected) + "0"));
+            want = {std::to_string(expected), std::to_string(expected) + "0", "[color=ff3333]Bad :([/color]"};
+            EXPECT_EQ(lines, Gra::linie_odpowiedzi(expected, std::to_string(expected) + "0", false, gra.poziom(),
+                                                   gra.dzialanie()));
+            break;
+        case Operation::AnswerWithABreak:
+            // The sink, not the game, keeps a line to one line.
+            ASSERT_FALSE(gra.sprawdzenie_wyniku(std::to_string(expected) + "\n"));
+            want = {std::to_string(expected), std::to_string(expected) + "\n", "[color=ff3333]Bad :([/color]"};
+            break;
+        }
+        ASSERT_EQ(lines, want) << "step " << i;
+        const bool drew = c.operation == Operation::NewEquation || c.operation == Operation::LevelSet ||
+                          c.operation == Operation::RightAnswer;
+        if (!drew) {
+            ASSERT_EQ(std::make_tuple(gra.dzialanie(), gra.x(), gra.y(), gra.poziom_r()), before)
+                << "a wrong answer keeps the equation";
+        }
+        ASSERT_EQ(gra.poziom(), zakres_poziomu(c.level));
+        drawn.insert(symbol(gra.dzialanie()));
+    }
+    if (c.operation == Operation::NewEquation || c.operation == Operation::LevelSet ||
+        c.operation == Operation::RightAnswer) {
+        const char *const played[] = {"+-", "+-x", "+-:x"};
+        EXPECT_EQ(std::string(drawn.begin(), drawn.end()), played[c.level - 1]);
+    }
+    // Nothing goes around the sink.
+    EXPECT_TRUE(output.take().empty());
+    EXPECT_EQ(output.unfinished(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, GameLines,
+    ::testing::Values(OperationCase{"newEquationLevel1", 1, Operation::NewEquation},
+                      OperationCase{"newEquationLevel2", 2, Operation::NewEquation},
+                      OperationCase{"newEquationLevel3", 3, Operation::NewEquation},
+                      OperationCase{"levelSet1", 1, Operation::LevelSet},
+                      OperationCase{"levelSet3", 3, Operation::LevelSet},
+                      OperationCase{"rightAnswerLevel1", 1, Operation::RightAnswer},
+                      OperationCase{"rightAnswerLevel2", 2, Operation::RightAnswer},
+                      OperationCase{"rightAnswerLevel3", 3, Operation::RightAnswer},
+                      OperationCase{"wrongAnswerLevel1", 1, Operation::WrongAnswer},
+                      OperationCase{"wrongAnswerLevel3", 3, Operation::WrongAnswer},
+                      OperationCase{"answerWithABreak", 2, Operation::AnswerWithABreak}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A test replays a game by passing an engine of its own.
+TEST(Gra, SameSeedSameGame)
+{
+    const auto play = [](unsigned seed) {
+        Silnik silnik(seed);
+        std::vector<std::string> lines;
+        Gra gra(silnik, [&lines](std::string_view line) { lines.emplace_back(line); });
+        std::vector<std::string> equations;
+        for (int i = 0; i < 60; ++i) {
+            if (i % 20 == 0)
+                gra.ustaw_poziom(i / 20 + 1);
+            gra.sprawdzenie_wyniku(i % 3 == 0 ? "x" : std::to_string(gra.oczekiwany()));
+            equations.push_back(zapis_rownania(gra.x(), gra.dzialanie(), gra.y()));
+        }
+        return std::make_pair(lines, equations);
+    };
+    EXPECT_EQ(play(3), play(3));
+    EXPECT_NE(play(3).second, play(4).second);
+}

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -106,6 +107,7 @@ private:
     QString equation() const { return child<QLabel>("text_rownania")->text(); }
     QString message() const { return child<MarkupLabel>("komunikat")->markupText(); }
     QLineEdit *entry() const { return child<QLineEdit>("wynik"); }
+    QString feedbackPicture() const;
     void answer(const QString &typed, Route route = Route::Enter);
     ShownEquation current() const;
 
@@ -113,6 +115,18 @@ private:
     std::unique_ptr<MainScreen> screen;
     Lines startLines;
 };
+
+// The feedback picture's name, told by its pixels: a label keeps a pixmap, not where it came from.
+QString TestScreen::feedbackPicture() const
+{
+    const QImage shown = child<QLabel>("komunikat_button")->pixmap().toImage();
+    for (const QString &name : {QStringLiteral("images/white.png"), QStringLiteral("images/good.png"),
+                                QStringLiteral("images/bad.png")}) {
+        if (!shown.isNull() && shown == tivelo::loadPicture(name).toImage())
+            return name;
+    }
+    return {};
+}
 
 void TestScreen::init()
 {
@@ -184,6 +198,8 @@ void TestScreen::geometry()
 {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
+    // With an outcome shown: blank, the feedback picture is hidden.
+    answer(QStringLiteral("x"));
     const auto *widget = child<QWidget>(name.toLatin1().constData());
     QCOMPARE(QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size()), rect);
     // Nothing clips or covers it: the message reaches left of the bottom panel.
@@ -226,21 +242,32 @@ void TestScreen::textFits()
     const auto *widget = child<QWidget>(name.toLatin1().constData());
     const QFont font = widget->font();
     QCOMPARE(QFontInfo(font).family(), qEnvironmentVariable("TIVELO_TEST_FAMILY", QStringLiteral("Comic Neue")));
-    // A button's frame and margins, an entry's frame and inner margin take their share of the width.
+    // An entry's frame and inner margin take their share of the width; a button must be as large
+    // as its style would make one for the text.
     const QStyle *style = widget->style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     int room = widget->width();
-    if (qobject_cast<const QPushButton *>(widget))
-        room -= 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + frame);
-    else if (qobject_cast<const QLineEdit *>(widget))
+    if (qobject_cast<const QLineEdit *>(widget))
         room -= 2 * (frame + 2);
+    const auto *button = qobject_cast<const QPushButton *>(widget);
     const auto overflow = [&](const QFont &face) -> std::optional<QString> {
         const QFontMetrics metrics(face);
         if (metrics.height() >= widget->height())
             return QStringLiteral("%1 px high in %2 px").arg(metrics.height()).arg(widget->height());
         for (const QString &text : texts) {
-            if (metrics.boundingRect(text).width() > room || metrics.horizontalAdvance(text) > room)
-                return QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+            const int width = std::max(metrics.boundingRect(text).width(), metrics.horizontalAdvance(text));
+            if (button) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = text;
+                const QSize needed =
+                    style->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, metrics.height()), button);
+                if (needed.width() > widget->width() || needed.height() > widget->height())
+                    return QStringLiteral("\"%1\" needs a %2x%3 px button, in %4x%5 px")
+                        .arg(text).arg(needed.width()).arg(needed.height()).arg(widget->width()).arg(widget->height());
+            } else if (width > room) {
+                return QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(width).arg(room);
+            }
         }
         return std::nullopt;
     };
@@ -287,6 +314,8 @@ void TestScreen::pictures()
         QVERIFY2(!picture.isNull(), qPrintable(name));
         QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(picture.deviceIndependentSize().toSize(), QImage(QStringLiteral(":/images/%1.png").arg(name)).size());
+        // Held once: a second load is the cached picture itself, not a copy of it.
+        QCOMPARE(tivelo::loadPicture(path).cacheKey(), picture.cacheKey());
     }
 
     // The faces the screen shows in any state are the listed pictures, and use them all but the
@@ -295,6 +324,7 @@ void TestScreen::pictures()
     const auto collect = [&] {
         for (const PictureButton *button : screen->findChildren<PictureButton *>())
             used << button->normalPicture() << button->pressedPicture();
+        used << feedbackPicture();
     };
     collect();
     for (const char *level : {"b2", "b3", "b1"}) {
@@ -320,8 +350,9 @@ void TestScreen::start()
     QTRY_VERIFY(entry()->hasFocus());
     QVERIFY(message().isEmpty());
     QCOMPARE(child<PictureButton>("b1")->normalPicture(), QStringLiteral("images/green_p.png"));
-    QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/white.png"));
-    QVERIFY(child<PictureButton>("komunikat_button")->isVisible());
+    QCOMPARE(feedbackPicture(), QStringLiteral("images/white.png"));
+    // Blank, the picture is hidden; it shows with an outcome.
+    QVERIFY(!child<QLabel>("komunikat_button")->isVisible());
 
     // Typing goes straight to the entry, with no click.
     typeIntoWindow(screen->windowHandle(), QStringLiteral("12"));
@@ -356,11 +387,13 @@ void TestScreen::answer()
     if (right) {
         QCOMPARE(message(), GOOD);
         QCOMPARE(child<MarkupLabel>("komunikat")->shownText(), GOOD_SHOWN);
-        QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/good.png"));
+        QCOMPARE(feedbackPicture(), QStringLiteral("images/good.png"));
+        QVERIFY(child<QLabel>("komunikat_button")->isVisible());
     } else {
         QCOMPARE(message(), BAD);
         QCOMPARE(child<MarkupLabel>("komunikat")->shownText(), BAD_SHOWN);
-        QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/bad.png"));
+        QCOMPARE(feedbackPicture(), QStringLiteral("images/bad.png"));
+        QVERIFY(child<QLabel>("komunikat_button")->isVisible());
         QCOMPARE(equation(), QStringLiteral("%1%2%3=").arg(before.x).arg(before.op).arg(before.y));
     }
     QVERIFY(child<MarkupLabel>("komunikat")->markup());
@@ -461,7 +494,7 @@ void TestScreen::level()
     QCOMPARE(child<PictureButton>("b3")->pressedPicture(), QStringLiteral("images/red_p.png"));
     QVERIFY(entry()->text().isEmpty());
     QVERIFY(message().isEmpty());
-    QCOMPARE(child<PictureButton>("komunikat_button")->normalPicture(), QStringLiteral("images/white.png"));
+    QCOMPARE(feedbackPicture(), QStringLiteral("images/white.png"));
     // A new equation of the level, shown as drawn.
     const QString problem = drawProblem(output->take(), 0, poziom, equation());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

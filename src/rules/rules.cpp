@@ -78,7 +78,6 @@ static int losuj(int low, int high, Silnik &silnik)
 
 std::pair<int, int> losowanie(Zakres zakres, Silnik &silnik)
 {
-    wypisz(tekst(zakres));
     const int x = losuj(zakres.low, zakres.high, silnik);
     const int y = losuj(zakres.low, zakres.high, silnik);
     return {x, y};
@@ -115,7 +114,7 @@ Operandy losuj_operandy(Dzialanie dzialanie, Zakres poziom, Silnik &silnik)
 {
     const Zakres zakres = zakres_operandow(dzialanie, poziom);
     if (dzialanie == Dzialanie::Dzielenie) {
-        // Drawn directly, not through losowanie, so no range line is written.
+        // A quotient and a divisor, not two operands.
         const int iloraz = losuj(zakres.low, zakres.high, silnik);
         const int dzielnik = losuj(zakres.low, zakres.high, silnik);
         return {zakres, iloraz * dzielnik, dzielnik};

@@ -6,7 +6,6 @@
 
 #include "Announcer.h"
 #include "DigitRowShortcuts.h"
-#include "FeedbackPicture.h"
 #include "LevelButton.h"
 #include "MarkupLabel.h"
 #include "markup.h"
@@ -27,6 +26,7 @@
 #include <QTimer>
 
 #include <array>
+#include <string_view>
 
 using namespace tivelo;
 
@@ -50,10 +50,13 @@ const QColor LIGHT_TEXT(0xf5, 0xf5, 0xf5);
 // The check button's face is the style's own, tinted by this colour.
 const QColor GREEN = QColor::fromRgbF(0, 1, 0, 1);
 
-const Outcome RIGHT{QStringLiteral("[color=10a337]Good :)[/color]"), QStringLiteral("images/good.png"),
-                    QStringLiteral("Right")};
-const Outcome WRONG{QStringLiteral("[color=ff3333]Bad :([/color]"), QStringLiteral("images/bad.png"),
-                    QStringLiteral("Wrong")};
+QString fromRules(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+const Outcome RIGHT{fromRules(DOBRZE), QStringLiteral("images/good.png"), QStringLiteral("Right")};
+const Outcome WRONG{fromRules(ZLE), QStringLiteral("images/bad.png"), QStringLiteral("Wrong")};
 const Outcome NONE{QString(), QStringLiteral("images/white.png"), QString()};
 
 // Level n's tile shows MARKED[n - 1] while the level is selected and PLAIN[n - 1] otherwise.
@@ -185,10 +188,8 @@ MainScreen::MainScreen(QWidget *parent)
 
 MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     : QWidget(parent)
-    , silnik(silnik)
+    , gra(silnik, wypisz)
 {
-    std::tie(x, y) = losowanie(P1, silnik);
-
     // Asked for by family so that the look does not depend on the desktop's default font.
     QFont font = this->font();
     font.setFamily(FONT_FAMILY);
@@ -211,15 +212,14 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     for (QWidget *cell : {static_cast<QWidget *>(label_level), static_cast<QWidget *>(b1),
                           static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
         addCell(poziomy, cell);
-    wypisz(para(b1->width(), b1->height()));
+    gra.rozmiar_kafelka(b1->width(), b1->height());
     markLevel(1);
     new DigitRowShortcuts({b1, b2, b3}, this);
 
     srodek = gridPanel(2, this);
     srodek->setObjectName(QStringLiteral("srodek"));
     srodek->setGeometry(windowRect(40, 200, panel.width(), panel.height()));
-    text_rownania = lightLabel(QStringLiteral("text_rownania"),
-                               QString::fromStdString(zapis_rownania(x, dzialanie, y)), srodek);
+    text_rownania = lightLabel(QStringLiteral("text_rownania"), QString(), srodek);
     addCell(srodek, text_rownania);
     wynik = new QLineEdit(srodek);
     wynik->setObjectName(QStringLiteral("wynik"));
@@ -228,6 +228,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     // The description, read after the name, follows the equation when the entry takes the focus.
     wynik->installEventFilter(this);
     addCell(srodek, wynik);
+    tekst_rownania();
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
 
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
@@ -246,8 +247,9 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     const QRect check = windowRect(470, 40, box.width(), box.height());
     komunikat->setGeometry(message);
     // The outcome as a shape as well as a colour, in the gap between the message and the check button.
-    komunikat_button = new FeedbackPicture(this);
+    komunikat_button = new QLabel(this);
     komunikat_button->setObjectName(QStringLiteral("komunikat_button"));
+    komunikat_button->setAlignment(Qt::AlignCenter);
     QRect feedback(QPoint(), fraction(panel, 0.1, 0.4));
     feedback.moveCenter(QPoint((message.right() + check.left()) / 2, message.center().y()));
     komunikat_button->setGeometry(feedback);
@@ -321,24 +323,14 @@ void MainScreen::markLevel(int val)
         selected->setFocus(Qt::OtherFocusReason);
 }
 
-Dzialanie MainScreen::losowanie_rownania()
-{
-    return losuj_dzialanie(poziom, silnik);
-}
-
 void MainScreen::tekst_rownania()
 {
-    dzialanie = losowanie_rownania();
-    const Operandy operandy = losuj_operandy(dzialanie, poziom, silnik);
-    poziom_r = operandy.poziom_r;
-    x = operandy.x;
-    y = operandy.y;
-    text_rownania->setText(QString::fromStdString(zapis_rownania(x, dzialanie, y)));
+    text_rownania->setText(QString::fromStdString(zapis_rownania(gra.x(), gra.dzialanie(), gra.y())));
 }
 
 QString MainScreen::spokenEquation() const
 {
-    return QString::fromStdString(zapis_slowny(x, dzialanie, y));
+    return QString::fromStdString(zapis_slowny(gra.x(), gra.dzialanie(), gra.y()));
 }
 
 void MainScreen::show_keyboard()
@@ -348,7 +340,7 @@ void MainScreen::show_keyboard()
 
 void MainScreen::ustaw_poziom(int val)
 {
-    poziom = zakres_poziomu(val);
+    gra.ustaw_poziom(val);
     markLevel(val);
     tekst_rownania();
     wynik->clear();
@@ -359,21 +351,12 @@ void MainScreen::ustaw_poziom(int val)
 
 void MainScreen::sprawdzenie_wyniku()
 {
-    const int oczekiwany = rownanie(dzialanie, x, y);
-    const std::string wpisany = utf8(wynik->text());
-    wypisz(std::to_string(oczekiwany));
-    wypisz(wpisany);
-
-    komunikat->setMarkup(true);
-    const bool dobrze = dobra_odpowiedz(oczekiwany, wpisany);
+    const bool dobrze = gra.sprawdzenie_wyniku(utf8(wynik->text()));
     const Outcome &outcome = dobrze ? RIGHT : WRONG;
+    komunikat->setMarkup(true);
     komunikat->setMarkupText(outcome.message);
-    if (dobrze) {
-        wypisz(tekst(poziom));
+    if (dobrze)
         tekst_rownania();
-    } else {
-        wypisz(outcome.message.toStdString());
-    }
     wynik->clear();
     showFeedback(outcome);
     lektor->say(QStringLiteral("%1 %2").arg(komunikat->shownText(), spokenEquation()));
@@ -384,7 +367,11 @@ void MainScreen::sprawdzenie_wyniku()
 
 void MainScreen::showFeedback(const Outcome &outcome)
 {
-    komunikat_button->showPicture(outcome.picture, outcome.name);
+    komunikat_button->setPixmap(loadPicture(outcome.picture));
+    komunikat_button->setAccessibleName(outcome.name);
+    // The blank picture is transparent. Hidden, it is nothing to a screen reader either: Qt tells
+    // it invisible, and tells it when it shows again.
+    komunikat_button->setVisible(!outcome.name.isEmpty());
 }
 
 // Brought up to date only as the entry takes the focus, when the screen reader reads it: it

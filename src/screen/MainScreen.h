@@ -4,13 +4,12 @@
 
 #pragma once
 
-#include "rules.h"
+#include "Gra.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 class Announcer;
-class FeedbackPicture;
 class LevelButton;
 class MarkupLabel;
 class QButtonGroup;
@@ -23,7 +22,7 @@ struct Outcome;
 }
 
 // The game's one screen: the level row, the equation row and the message-and-check panel
-// over a background picture, the state of the current game, and the handlers of its controls.
+// over a background picture, showing the game (tivelo::Gra) that the handlers of its controls play.
 class MainScreen : public QWidget
 {
     Q_OBJECT
@@ -34,7 +33,7 @@ public:
     explicit MainScreen(tivelo::Silnik &silnik, QWidget *parent = nullptr);
 
     // The level in play, for tests to read.
-    tivelo::Zakres level() const { return poziom; }
+    tivelo::Zakres level() const { return gra.poziom(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,21 +45,15 @@ private Q_SLOTS:
     void sprawdzenie_wyniku();
 
 private:
-    tivelo::Dzialanie losowanie_rownania();
+    // Shows the equation in play, as text and as the entry's spoken description.
     void tekst_rownania();
     LevelButton *makeLevelButton(int val, QWidget *parent);
     void markLevel(int val);
     void showFeedback(const tivelo::Outcome &outcome);
     QString spokenEquation() const;
 
-    // The game state.
-    tivelo::Zakres poziom = tivelo::P1;
-    tivelo::Zakres poziom_r = tivelo::P1;
-    tivelo::Dzialanie dzialanie = tivelo::Dzialanie::Dodawanie;
-    int x = 0;
-    int y = 0;
-
-    tivelo::Silnik &silnik;
+    // The game, which the screen only shows.
+    tivelo::Gra gra;
     QPixmap tlo;
 
     QWidget *poziomy = nullptr;
@@ -74,7 +67,7 @@ private:
     QLineEdit *wynik = nullptr;
     QWidget *dol = nullptr;
     MarkupLabel *komunikat = nullptr;
-    FeedbackPicture *komunikat_button = nullptr;
+    QLabel *komunikat_button = nullptr;
     QPushButton *b4 = nullptr;
     Announcer *lektor = nullptr;
 };

@@ -15,7 +15,9 @@ namespace tivelo {
 
 namespace {
 
-QPixmap decode(const QString &resource)
+// The ratio is set before the picture is cached: set on a copy served from the cache, it would
+// detach that copy, and the picture would be held twice.
+QPixmap decode(const QString &resource, qreal ratio)
 {
     QPixmap pixmap;
     if (QPixmapCache::find(resource, &pixmap))
@@ -24,8 +26,10 @@ QPixmap decode(const QString &resource)
     QImageReader reader(resource, "png");
     reader.setAutoDetectImageFormat(false);
     pixmap = QPixmap::fromImage(reader.read());
-    if (!pixmap.isNull())
+    if (!pixmap.isNull()) {
+        pixmap.setDevicePixelRatio(ratio);
         QPixmapCache::insert(resource, pixmap);
+    }
     return pixmap;
 }
 
@@ -38,13 +42,10 @@ QPixmap loadPicture(const QString &path)
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         QString large = QStringLiteral(":/") + path;
         large.insert(large.lastIndexOf(u'.'), QStringLiteral("@2x"));
-        if (QFile::exists(large)) {
-            QPixmap pixmap = decode(large);
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
-        }
+        if (QFile::exists(large))
+            return decode(large, 2.0);
     }
-    return decode(QStringLiteral(":/") + path);
+    return decode(QStringLiteral(":/") + path, 1.0);
 }
 
 } // namespace tivelo

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -41,11 +42,20 @@ bool fits(const QFont &font, const QStringList &texts, QSize room)
 QSize tivelo::textRoom(const QWidget *widget)
 {
     const QStyle *style = widget->style();
-    if (qobject_cast<const QPushButton *>(widget)) {
-        // The style's frame and button margin on each side of the label.
-        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget) +
-                           style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-        return widget->rect().marginsRemoved(QMargins(margin, margin, margin, margin)).size();
+    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+        // What the style adds around a button's contents, taken off the button: the largest
+        // contents for which the style would make a button of this size.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (button->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (button->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (button->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        const QSize size = button->size();
+        return size - (style->sizeFromContents(QStyle::CT_PushButton, &option, size, button) - size);
     }
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
         QStyleOptionFrame frame;

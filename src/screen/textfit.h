@@ -13,8 +13,8 @@ class QWidget;
 
 namespace tivelo {
 
-// The room a widget's style leaves for its text: inside a button's bevel and margins, inside an
-// entry's frame and text margins, a label's contents.
+// The room a widget's style leaves for its text: a button less what its style adds around the
+// contents, inside an entry's frame and text margins, a label's contents.
 QSize textRoom(const QWidget *widget);
 
 // The font, sized in pixels, at its own size where every text fits the room, else at the

@@ -4,12 +4,14 @@
 
 #include "answerlines.h"
 
+#include "Gra.h"
 #include "ShownEquation.h"
-#include "outcomes.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 
 using namespace tivelo;
 
@@ -21,7 +23,25 @@ QString quoted(const std::vector<std::string> &lines)
     return QStringLiteral("%1 lines: %2").arg(lines.size()).arg(shown.join(u' '));
 }
 
-QString drawProblem(const std::vector<std::string> &lines, std::size_t from, Zakres level, const QString &shown)
+namespace {
+
+// What the game's sink writes of each line.
+std::vector<std::string> written(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> shown;
+    for (const std::string &line : lines)
+        shown.push_back(jedna_linia(line));
+    return shown;
+}
+
+std::vector<std::string> from(const std::vector<std::string> &lines, std::size_t first)
+{
+    return {lines.begin() + std::ptrdiff_t(std::min(first, lines.size())), lines.end()};
+}
+
+} // namespace
+
+QString drawProblem(const std::vector<std::string> &lines, std::size_t first, Zakres level, const QString &shown)
 {
     // Told only on failure: a soak session checks a hundred thousand draws.
     const auto where = [&](const char *what) {
@@ -36,32 +56,33 @@ QString drawProblem(const std::vector<std::string> &lines, std::size_t from, Zak
     if (symbole(level).find(equation->op) == std::string_view::npos)
         return where("an operation the level does not play");
     const auto dzialanie = static_cast<Dzialanie>(equation->op);
-    const std::size_t written = lines.size() - std::min(from, lines.size());
-    if (dzialanie == Dzialanie::Dzielenie)
-        return written == 0 ? QString() : where("a division wrote a draw line");
-    const Zakres range = zakres_operandow(dzialanie, level);
-    if (written != 1 || lines[from] != tekst(range))
-        return where("not the one draw line of the operands' range");
-    if (equation->x < range.low || equation->x > range.high || equation->y < range.low || equation->y > range.high)
-        return where("operands outside the range drawn from");
+    if (from(lines, first) != written(Gra::linie_rownania(dzialanie, level)))
+        return where("not the lines the game writes for this equation");
+    if (dzialanie != Dzialanie::Dzielenie) {
+        const Zakres range = zakres_operandow(dzialanie, level);
+        if (equation->x < range.low || equation->x > range.high || equation->y < range.low || equation->y > range.high)
+            return where("operands outside the range drawn from");
+    }
     return {};
 }
 
 QString answerProblem(const std::vector<std::string> &lines, const Answer &answer, Zakres level, const QString &shown)
 {
     const auto all = [&](const char *what) { return QLatin1String(what) + QStringLiteral(", ") + quoted(lines); };
-    if (lines.size() < 3)
+    if (lines.size() < 2)
         return all("too few lines for an answer");
-    if (lines[0] != std::to_string(answer.expected))
-        return all("the first line is not the expected result");
-    if (answer.typed && lines[1] != *answer.typed)
-        return all("the second line is not the typed text");
-    if (!answer.right) {
-        if (lines.size() != 3 || lines[2] != BAD.toStdString())
-            return all("a wrong answer must end with the Bad line alone");
+    // Where the test does not know the typed bytes, the typed line is taken as written.
+    const std::string typed = answer.typed.value_or(lines[1]);
+    const auto equation = ShownEquation::read(shown);
+    if (answer.right && !equation)
+        return all("no equation shown after a right answer");
+    const Dzialanie next = answer.right ? static_cast<Dzialanie>(equation->op) : Dzialanie::Dodawanie;
+    const std::vector<std::string> expected =
+        written(Gra::linie_odpowiedzi(answer.expected, typed, answer.right, level, next));
+    if (lines != expected)
+        return all("not the lines the game writes for this answer");
+    if (!answer.right)
         return {};
-    }
-    if (lines[2] != tekst(level))
-        return all("the third line is not the level's range");
-    return drawProblem(lines, 3, level, shown);
+    // The new equation's lines end the answer's.
+    return drawProblem(lines, lines.size() - Gra::linie_rownania(next, level).size(), level, shown);
 }

@@ -13,10 +13,8 @@
 #include <string>
 #include <vector>
 
-// The game writes, for every answer and in this order: the expected result, the typed text, then
-// after a right answer the level's range and the next equation's draw, after a wrong one the Bad
-// message. A draw writes the range of its operands, or nothing for a division. These helpers are
-// the one place that knows it; each returns what is wrong, or an empty text.
+// The lines the screen made the game write, checked against the lines the game says it writes
+// (tivelo::Gra) for what the screen shows; each returns what is wrong, or an empty text.
 
 struct Answer {
     int expected = 0;                 // the result of the equation answered
@@ -28,8 +26,8 @@ struct Answer {
 QString answerProblem(const std::vector<std::string> &lines, const Answer &answer, tivelo::Zakres level,
                       const QString &shown);
 
-// The lines from `from` on, as a new equation drawn at the given level and now `shown` writes them.
-QString drawProblem(const std::vector<std::string> &lines, std::size_t from, tivelo::Zakres level,
+// The lines from `first` on, as the game writes them for a new equation at the given level, now `shown`.
+QString drawProblem(const std::vector<std::string> &lines, std::size_t first, tivelo::Zakres level,
                     const QString &shown);
 
 // The lines, quoted and cut short, for a failure message.
