@@ -60,12 +60,14 @@ for expected in "(1, 9)" "(100, 30)"; do
 done
 
 # The first frame: the toplevel, its size and a buffer of that size attached to its surface.
+# libwayland 1.23 writes object#id for object@id and may name the queue; 1.24 stamps the time
+# of day.
 toplevel='xdg_toplevel[@#][0-9]+'
 for ((i = 0; i < 100; i++)); do
     grep -qE ' -> wl_surface[@#][0-9]+\.commit\(\)' "$tmp/game.err" && grep -qE ' -> wl_surface[@#][0-9]+\.attach\(wl_buffer' "$tmp/game.err" && break
     sleep 0.05
 done
-requests=$(grep -E '^\[ *[0-9.]+\] +(\{[^}]*\} +)?-> ' "$tmp/game.err")
+requests=$(grep -E '^\[ *[0-9.:]+\] +(\{[^}]*\} +)?-> ' "$tmp/game.err")
 grep -qE "$toplevel\.set_title\(\"Tivelo\"\)" <<<"$requests" || fail "no window titled \"Tivelo\""
 grep -qE "$toplevel\.set_app_id\(\"io\.github\.tivelo\.Tivelo\"\)" <<<"$requests" || fail "no app id io.github.tivelo.Tivelo"
 grep -qE "$toplevel\.set_min_size\(800, 600\)" <<<"$requests" || fail "the window's least size is not 800x600"
