@@ -86,7 +86,7 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 ((status == 128 + 15)) || fail "the game ended with status $status on SIGTERM, not by the signal"
-warnings=$(grep -vE '^\[ *[0-9.]+\] ' "$tmp/game.err" || true)
+warnings=$(grep -vE '^\[ *[0-9.:]+\] ' "$tmp/game.err" || true)
 [[ -z $warnings ]] || fail "the game wrote more than the protocol on standard error: $warnings"
 kill -0 "$weston_pid" 2>/dev/null || fail "weston died with the game"
 IFS= read -r -t 1 -u "$out" line && fail "unexpected line '$line'"
