@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and
 # those that test put them back, in the same folder.
 
-.PHONY: run test memcheck tidy build images bench package screenshot clean
+.PHONY: run test test-release memcheck tidy build images bench package screenshot clean
 
 run:
 	scripts/install-deps.sh run
@@ -33,6 +33,14 @@ test:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_'
+
+# A target of the current commit (TARGET, test by default) in a pristine root of another Debian
+# release (RELEASE: bookworm, trixie or forky), made with debootstrap and cached; see
+# scripts/test-release.sh. Needs root, or sudo.
+RELEASE ?= trixie
+TARGET ?= test
+test-release:
+	JOBS=$(JOBS) scripts/test-release.sh $(RELEASE) $(TARGET)
 
 # Valgrind over a 1000-answer session of the soak test; fails on any error or definite leak.
 # Qt 6.4 and fontconfig report none here, so there is no suppression file.
