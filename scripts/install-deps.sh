@@ -8,7 +8,7 @@
 # Usage: install-deps.sh run|test|...
 set -euo pipefail
 
-build=(cmake g++ make qt6-base-dev libxcb1-dev fonts-comic-neue)
+build=(cmake g++ make qt6-base-dev fonts-comic-neue)
 declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
