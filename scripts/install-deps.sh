@@ -14,7 +14,7 @@ declare -A needs=(
     [images]="${build[*]} imagemagick"
     [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base dpkg-dev
         openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core
-        weston qt6-wayland xclip
+        weston qt6-wayland xclip python3
         orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} dpkg-dev binutils"
