@@ -67,7 +67,13 @@ start_stalled() {
         [[ -n $own ]] && break
         sleep 0.05
     done
-    [[ -n $own ]] || { fail "the game opened no description of its own of its output pipe"; return 1; }
+    if [[ -z $own ]]; then
+        fail "the game opened no description of its own of its output pipe"
+        kill -KILL "$game" 2>/dev/null
+        wait "$game" 2>/dev/null
+        game=
+        return 1
+    fi
     # O_NONBLOCK, in the octal flags.
     flag_set 1 && fail "the game made its standard output non-blocking"
     flag_set "$own" || fail "the game's own description of the pipe is blocking"
