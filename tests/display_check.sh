@@ -79,6 +79,12 @@ if [[ -s $tmp/display ]]; then
     starts DISPLAY=":$(cat "$tmp/display")" "$tivelo"
     # Qt's own option, with nothing in the environment.
     starts "$tivelo" -display ":$(cat "$tmp/display")"
+    # A platform plugin that is there but does not load, the display being live: the xcb
+    # plugin's own library is broken. Qt used to abort here, past a check of the display alone.
+    mkdir "$tmp/broken"
+    : >"$tmp/broken/libQt6XcbQpa.so.6"
+    fails "tivelo: cannot open a display: Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found (DISPLAY=:$(cat "$tmp/display"), WAYLAND_DISPLAY unset)" \
+        LD_LIBRARY_PATH="$tmp/broken" DISPLAY=":$(cat "$tmp/display")"
 else
     fail "Xvfb did not start"
 fi
@@ -99,11 +105,6 @@ fails "tivelo: cannot open a display: Failed to create wl_display (No such file 
 # A Wayland connection handed down that is no connection: descriptor 9 is not open.
 fails "tivelo: cannot open a display: Failed to create wl_display (Bad file descriptor) (DISPLAY unset, WAYLAND_DISPLAY unset, WAYLAND_SOCKET=9, QT_QPA_PLATFORM=wayland)" \
     XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_SOCKET=9
-# A platform plugin that is there but does not load: the xcb plugin's own library is broken.
-mkdir "$tmp/broken"
-: >"$tmp/broken/libQt6XcbQpa.so.6"
-fails "tivelo: cannot open a display: Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found (DISPLAY=:$free, WAYLAND_DISPLAY unset)" \
-    LD_LIBRARY_PATH="$tmp/broken" DISPLAY=:$free
 env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "$tivelo" -platform xcb >"$tmp/out" 2>"$tmp/err"
 status=$?
 [[ $status -eq 2 && $(cat "$tmp/err") == "tivelo: cannot open a display: could not connect to display (DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=offscreen)" ]] \
