@@ -77,11 +77,18 @@ bench:
 	$(BENCH_BUILD)/bench/startup_bench --runs $(BENCH_RUNS) $(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline \
 		-- $(BENCH_BUILD)/bench/answer_latency 10000
 
-# A .deb of the game in $(PKG_BUILD)/, installing to /usr; the same commit gives the same bytes.
+# The Debian source package and the .deb in $(PKG_BUILD)/, built by dpkg-buildpackage from a copy
+# of the tree as git sees it (tracked files, and new ones it does not ignore), in
+# $(PKG_BUILD)/tivelo, with no group or other write permission whatever the umask of the checkout.
+# The same commit gives the same bytes, in any folder: every time stamp is the changelog's.
 PKG_BUILD ?= build-pkg
 package:
 	scripts/install-deps.sh package
-	JOBS=$(JOBS) scripts/package.sh $(PKG_BUILD)
+	rm -rf $(PKG_BUILD)/tivelo $(PKG_BUILD)/tivelo_* $(PKG_BUILD)/tivelo-dbgsym_*
+	mkdir -p $(PKG_BUILD)/tivelo
+	git -C $(CURDIR) ls-files -z --cached --others --exclude-standard \
+		| tar -C $(CURDIR) --null --files-from=- --mode=go-w --create --file=- | tar -C $(PKG_BUILD)/tivelo --extract --file=-
+	cd $(PKG_BUILD)/tivelo && dpkg-buildpackage --no-sign -j$(JOBS)
 
 # docs/screenshot.png: the game on a private Xvfb at level 2, just after a right answer.
 screenshot:

@@ -47,14 +47,17 @@ fails() {
     [[ ! -s $tmp/out ]] || fail "[$*] standard output was: $(cat "$tmp/out")"
 }
 
-fails "tivelo: cannot open the display: no DISPLAY or WAYLAND_DISPLAY is set"
-fails "tivelo: cannot open the display: no DISPLAY or WAYLAND_DISPLAY is set" DISPLAY=
-fails "tivelo: cannot connect to display :$free" DISPLAY=:$free
+# Qt's own reasons, then what the environment named.
+fails "tivelo: cannot open a display: could not connect to display (DISPLAY unset, WAYLAND_DISPLAY unset)"
+fails "tivelo: cannot open a display: could not connect to display (DISPLAY empty, WAYLAND_DISPLAY unset)" DISPLAY=
+fails "tivelo: cannot open a display: could not connect to display :$free (DISPLAY=:$free, WAYLAND_DISPLAY unset)" \
+    DISPLAY=:$free
 # Only a Wayland display, with no compositor behind it: Qt's plugin for it is not among the
-# game's dependencies, so either reason may be the one given.
+# game's dependencies, so either platform's reason may come first.
 env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none "$tivelo" >"$tmp/out" 2>"$tmp/err"
 status=$?
-[[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 ]] && grep -qE '^tivelo: cannot (open|connect to) Wayland display wayland-none' "$tmp/err" \
+[[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 ]] \
+    && grep -qE '^tivelo: cannot open a display: .*could not connect to display \(DISPLAY unset, WAYLAND_DISPLAY=wayland-none\)$' "$tmp/err" \
     || fail "[WAYLAND_DISPLAY=wayland-none] exit status $status, standard error: $(cat "$tmp/err")"
 
 starts() {
@@ -74,21 +77,37 @@ for _ in $(seq 100); do
 done
 if [[ -s $tmp/display ]]; then
     starts DISPLAY=":$(cat "$tmp/display")" "$tivelo"
+    # Qt's own option, with nothing in the environment.
+    starts "$tivelo" -display ":$(cat "$tmp/display")"
+    # A platform plugin that is there but does not load, the display being live: the xcb
+    # plugin's own library is broken. Qt used to abort here, past a check of the display alone.
+    mkdir "$tmp/broken"
+    : >"$tmp/broken/libQt6XcbQpa.so.6"
+    fails "tivelo: cannot open a display: Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found (DISPLAY=:$(cat "$tmp/display"), WAYLAND_DISPLAY unset)" \
+        LD_LIBRARY_PATH="$tmp/broken" DISPLAY=":$(cat "$tmp/display")"
 else
     fail "Xvfb did not start"
 fi
 
-# A platform named for Qt that cannot start: the game's one line, never Qt's abort.
-fails "tivelo: cannot connect to Wayland display wayland-none" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none
-fails "tivelo: cannot connect to display :$free" QT_QPA_PLATFORM=xcb DISPLAY=:$free
-fails 'tivelo: Qt has no platform plugin named "bogus"' QT_QPA_PLATFORM=bogus
-fails "tivelo: QT_QPA_PLATFORM or -platform names no platform" QT_QPA_PLATFORM=";" DISPLAY=:$free
+# A platform named for Qt that cannot start: the game's one line, never Qt's abort. libwayland
+# itself writes to standard error where XDG_RUNTIME_DIR is unset, as no session leaves it.
+fails "tivelo: cannot open a display: Failed to create wl_display (No such file or directory) (DISPLAY unset, WAYLAND_DISPLAY=wayland-none, QT_QPA_PLATFORM=wayland)" \
+    XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none
+fails "tivelo: cannot open a display: could not connect to display :$free (DISPLAY=:$free, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=xcb)" \
+    QT_QPA_PLATFORM=xcb DISPLAY=:$free
+fails 'tivelo: cannot open a display: Could not find the Qt platform plugin "bogus" in "" (DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=bogus)' \
+    QT_QPA_PLATFORM=bogus
+fails "tivelo: cannot open a display: This application failed to start because no Qt platform plugin could be initialized (DISPLAY=:$free, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=;)" \
+    QT_QPA_PLATFORM=";" DISPLAY=:$free
 # A Wayland session with no compositor: Qt tries wayland-0, then X11.
-fails "tivelo: cannot connect to Wayland display wayland-0; cannot connect to display :$free" \
-    XDG_SESSION_TYPE=wayland DISPLAY=:$free
+fails "tivelo: cannot open a display: Failed to create wl_display (No such file or directory); could not connect to display :$free (DISPLAY=:$free, WAYLAND_DISPLAY unset)" \
+    XDG_RUNTIME_DIR="$tmp/runtime" XDG_SESSION_TYPE=wayland DISPLAY=:$free
+# A Wayland connection handed down that is no connection: descriptor 9 is not open.
+fails "tivelo: cannot open a display: Failed to create wl_display (Bad file descriptor) (DISPLAY unset, WAYLAND_DISPLAY unset, WAYLAND_SOCKET=9, QT_QPA_PLATFORM=wayland)" \
+    XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_SOCKET=9
 env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "$tivelo" -platform xcb >"$tmp/out" 2>"$tmp/err"
 status=$?
-[[ $status -eq 2 && $(cat "$tmp/err") == "tivelo: cannot open an X display: DISPLAY is not set" ]] \
+[[ $status -eq 2 && $(cat "$tmp/err") == "tivelo: cannot open a display: could not connect to display (DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=offscreen)" ]] \
     || fail "[-platform xcb] exit status $status, standard error: $(cat "$tmp/err")"
 if [[ -s $tmp/display ]]; then
     # Qt falls back along the list it is given.
@@ -110,6 +129,19 @@ if [[ -S $tmp/runtime/wayland-0 ]]; then
     starts DISPLAY=:$free WAYLAND_DISPLAY=wayland-0 "$tivelo"
     starts DISPLAY=:$free XDG_SESSION_TYPE=wayland "$tivelo"
     starts QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$tivelo"
+    # A connection made by whoever started the game and handed down as WAYLAND_SOCKET, the
+    # compositor's socket out of reach by name: the runtime folder is another, empty one.
+    mkdir -m 700 "$tmp/other-runtime"
+    # shellcheck disable=SC2016
+    handed='import os, socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.connect(sys.argv[1])
+os.set_inheritable(s.fileno(), True)
+os.environ["WAYLAND_SOCKET"] = str(s.fileno())
+os.execv(sys.argv[2], sys.argv[2:])'
+    line=$(first_line env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/other-runtime" QT_QPA_PLATFORM=wayland \
+        /usr/bin/python3 -c "$handed" "$tmp/runtime/wayland-0" "$tivelo")
+    [[ $line == "(1, 9)" ]] || fail "[WAYLAND_SOCKET] did not start: first line '$line'"
 else
     fail "weston did not start: $(tail -n 5 "$tmp/weston.log")"
 fi

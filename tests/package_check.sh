@@ -6,8 +6,8 @@
 
 # Usage: package_check.sh SOURCE_DIR
 # Runs `make package` twice, in two build folders at different paths, and checks that the two
-# .deb files are the same bytes and that lintian has nothing to say about one, pedantic and
-# informational tags included.
+# source packages and the two .deb files are the same bytes, and that lintian has nothing to
+# say about the source package or the .deb, pedantic and informational tags included.
 set -uo pipefail
 src=${1:?usage: package_check.sh SOURCE_DIR}
 
@@ -20,7 +20,7 @@ for build in "$one" "$two"; do
     make -C "$src" --no-print-directory package PKG_BUILD="$build" JOBS=2 >"$tmp/log" 2>&1 \
         || { cat "$tmp/log" >&2; echo "FAIL: make package PKG_BUILD=$build" >&2; exit 1; }
 done
-debs=("$one"/*.deb)
+debs=("$one"/tivelo_*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: no one .deb in $one: ${debs[*]}" >&2; exit 1; }
 deb=${debs[0]}
 other=$two/${deb##*/}
@@ -31,6 +31,9 @@ fail() {
     failures=$((failures + 1))
 }
 
+for file in "$one"/tivelo_*.dsc "$one"/tivelo_*.tar.xz; do
+    cmp -s "$file" "$two/${file##*/}" || fail "the two builds' ${file##*/} differ"
+done
 if ! cmp -s "$deb" "$other"; then
     fail "the two builds differ: $(sha256sum "$deb" "$other")"
     # Which member, and which file in it, to start looking from.
@@ -44,7 +47,9 @@ if ! cmp -s "$deb" "$other"; then
 fi
 
 # Tags are lines "X: package ..."; lintian's own notes (running as root, ...) are not.
-report=$(lintian --pedantic -I --no-tag-display-limit "$deb" 2>&1)
+dsc=("$one"/tivelo_*.dsc)
+[[ -f ${dsc[0]} ]] || fail "no source package in $one"
+report=$(lintian --pedantic -I --tag-display-limit 0 "${dsc[0]}" "$deb" 2>&1)
 tags=$(grep -E '^[EWIPX]: ' <<<"$report")
 [[ -z $tags ]] || fail "lintian --pedantic -I:"$'\n'"$tags"
 

@@ -2,10 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The queue that carries the diagnostic lines, against a real pipe whose reader stops reading,
-// reads again, or goes away; a blocking write would stop the test on its alarm.
+// The queue that carries the diagnostic lines, against a real pipe, socket and terminal whose
+// reader stops reading, reads again, or goes away; a blocking write would stop the test on its
+// alarm.
 
 #include "OutputQueue.h"
+#include "QuitSignals.h"
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -23,6 +26,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -53,7 +57,49 @@ std::string readAvailable(int fd)
     return text;
 }
 
+// Where the lines go, and how its reader stalls: a pipe or a socket whose reader reads nothing,
+// or a terminal whose output is stopped (Ctrl+S, or tcflow as here), which reads nothing more.
+enum class Channel { Pipe, Socket, StoppedTerminal };
+
+struct Ends {
+    int writer = -1;
+    int reader = -1;
+};
+
+Ends openChannel(Channel channel)
+{
+    std::array<int, 2> ends{};
+    switch (channel) {
+    case Channel::Pipe:
+        if (pipe(ends.data()) != 0)
+            return {};
+        return {ends[1], ends[0]};
+    case Channel::Socket:
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0)
+            return {};
+        return {ends[0], ends[1]};
+    case Channel::StoppedTerminal: {
+        termios raw{};
+        cfmakeraw(&raw);
+        if (openpty(&ends[0], &ends[1], nullptr, &raw, nullptr) != 0)
+            return {};
+        tcflow(ends[1], TCOOFF);
+        return {ends[1], ends[0]};
+    }
+    }
+    return {};
+}
+
+// The reader reads again; a stopped terminal is started.
+void resume(Channel channel, const Ends &ends)
+{
+    if (channel == Channel::StoppedTerminal)
+        tcflow(ends.writer, TCOON);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Channel)
 
 class TestOutput : public QObject
 {
@@ -63,7 +109,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void stalledReaderGetsEveryLineInOrder_data();
     void stalledReaderGetsEveryLineInOrder();
+    void signalWhileLinesWaitLeavesThemTheExitGrace_data();
+    void signalWhileLinesWaitLeavesThemTheExitGrace();
     void readerThatGoesAwayCostsNothing();
     void stalledReaderDoesNotHoldUpExit();
     void fileGetsEachLineAtOnce();
@@ -90,44 +139,114 @@ void TestOutput::cleanup()
     reader = writer = -1;
 }
 
+void TestOutput::stalledReaderGetsEveryLineInOrder_data()
+{
+    QTest::addColumn<Channel>("channel");
+    QTest::newRow("pipe") << Channel::Pipe;
+    // As journald's stream socket is, for a game started by a desktop under systemd.
+    QTest::newRow("socket") << Channel::Socket;
+    // A stopped terminal used to hold the first write, and with it the window, until started.
+    QTest::newRow("stopped terminal") << Channel::StoppedTerminal;
+}
+
 void TestOutput::stalledReaderGetsEveryLineInOrder()
 {
+    QFETCH(Channel, channel);
     const HangGuard guard;
-    const int capacity = fcntl(writer, F_GETPIPE_SZ);
-    QVERIFY(capacity > 0);
-    OutputQueue queue(writer);
-    std::ostream out(&queue);
-
-    // A reader that reads sees each line as soon as it is written.
-    out << line(0) << std::endl;
-    QCOMPARE(readAvailable(reader), line(0) + '\n');
-
-    // Now it stops reading: four pipes' worth of lines are written and every write returns.
+    const Ends ends = openChannel(channel);
+    QVERIFY(ends.writer >= 0 && ends.reader >= 0);
     std::string written;
-    int count = 1;
-    for (; static_cast<int>(written.size()) < 4 * capacity; ++count) {
-        out << line(count) << std::endl;
-        written += line(count) + '\n';
-    }
-    QVERIFY(out.good());
-    QVERIFY2(queue.pending() >= written.size() - static_cast<std::size_t>(capacity),
-             qPrintable(QString::number(queue.pending())));
-    // The descriptor was left as it was: blocking, for whoever else shares it.
-    QCOMPARE(fcntl(writer, F_GETFL) & O_NONBLOCK, 0);
-
-    // It reads again; the main loop sends the rest as room comes.
     std::string received;
-    while (received.size() < written.size()) {
-        received += readAvailable(reader);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        OutputQueue queue(ends.writer);
+        std::ostream out(&queue);
+        // A reader that reads sees each line as soon as it is written.
+        if (channel != Channel::StoppedTerminal) {
+            out << line(0) << std::endl;
+            QCOMPARE(readAvailable(ends.reader), line(0) + '\n');
+        }
+
+        // Lines until the descriptor takes no more, then as many again: every write returns.
+        int count = 0;
+        for (; queue.pending() == 0; ++count) {
+            out << line(count) << std::endl;
+            written += line(count) + '\n';
+        }
+        for (const int last = 2 * count + 50; count < last; ++count) {
+            out << line(count) << std::endl;
+            written += line(count) + '\n';
+        }
+        QVERIFY(out.good());
+        QVERIFY(queue.pending() > 0);
+        // The main loop runs meanwhile, and sends nothing while the reader stalls.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        received = readAvailable(ends.reader);
+        QVERIFY(queue.pending() > 0);
+        // The descriptor was left as it was: blocking, for whoever else shares it.
+        QCOMPARE(fcntl(ends.writer, F_GETFL) & O_NONBLOCK, 0);
+
+        // It reads again; the main loop sends the rest as room comes.
+        resume(channel, ends);
+        while (received.size() < written.size()) {
+            received += readAvailable(ends.reader);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        QCOMPARE(queue.pending(), std::size_t(0));
+
+        // With room again a line goes out at once.
+        out << line(count) << std::endl;
+        QCOMPARE(readAvailable(ends.reader), line(count) + '\n');
     }
+    close(ends.writer);
+    close(ends.reader);
     QCOMPARE(received.size(), written.size());
     QVERIFY(received == written);
-    QCOMPARE(queue.pending(), std::size_t(0));
+}
 
-    // With room again a line goes out at once.
-    out << line(count) << std::endl;
-    QCOMPARE(readAvailable(reader), line(count) + '\n');
+void TestOutput::signalWhileLinesWaitLeavesThemTheExitGrace_data()
+{
+    QTest::addColumn<int>("number");
+    // A kill, and a logout or a closed terminal.
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// The lines that waited used to die with the program, which a signal ended at once.
+void TestOutput::signalWhileLinesWaitLeavesThemTheExitGrace()
+{
+    QFETCH(int, number);
+    const HangGuard guard;
+    const QuitSignals quitSignals({SIGTERM, SIGHUP});
+    OutputQueue queue(writer);
+    std::ostream out(&queue);
+    std::string written;
+    for (int i = 0; queue.pending() == 0; ++i) {
+        out << line(i) << std::endl;
+        written += line(i) + '\n';
+    }
+
+    std::raise(number);
+    // The signal ends the main loop, as the game's Ctrl+Q does; without the handler it ends the test.
+    QCoreApplication::exec();
+    QCOMPARE(quitSignals.received(), number);
+
+    // What waits goes while the queue finishes, once a reader reads.
+    std::string received;
+    std::thread readAll([&] {
+        std::array<char, 65536> buffer;
+        pollfd watch{reader, POLLIN, 0};
+        while (received.size() < written.size() && poll(&watch, 1, 5000) > 0) {
+            const ssize_t n = read(reader, buffer.data(), buffer.size());
+            if (n <= 0)
+                break;
+            received.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+    });
+    queue.finish();
+    readAll.join();
+    QCOMPARE(queue.pending(), std::size_t(0));
+    QCOMPARE(received.size(), written.size());
+    QVERIFY(received == written);
 }
 
 void TestOutput::readerThatGoesAwayCostsNothing()

@@ -6,15 +6,15 @@
 
 #include <QSocketNotifier>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
+#include <string>
 
 namespace {
 
@@ -23,29 +23,45 @@ constexpr std::chrono::milliseconds EXIT_GRACE{1000};
 
 } // namespace
 
-// Why not O_NONBLOCK: the flag belongs to the open file description, which the descriptor
-// shares with the shell, a terminal or the processes at the other end, and it would stay set
-// after the game exits. Instead a socket is written with MSG_DONTWAIT, which holds for one
-// call, and a pipe only after poll() says it has room, and then at most PIPE_BUF bytes: Linux
-// reports a pipe writable while it has a free page, and a write that small always fits in one.
+// O_NONBLOCK belongs to the open file description, which standard output shares with the
+// shell, a terminal or the processes at the other end, and it would stay set after the game
+// exits. So a pipe or a terminal is opened once more through /proc, which gives the game a
+// description of its own to make non-blocking; a stopped terminal then refuses a write instead
+// of holding it. A socket cannot be opened so, and is written with MSG_DONTWAIT, which holds for
+// one call. A file always takes everything, and is written plainly.
 OutputQueue::OutputQueue(int fd, QObject *parent)
-    : QObject(parent), fd(fd)
+    : QObject(parent), fd(fd), target(fd)
 {
     struct stat info{};
-    const bool known = fstat(fd, &info) == 0;
-    kind = known && S_ISFIFO(info.st_mode) ? Kind::Pipe
-         : known && S_ISSOCK(info.st_mode) ? Kind::Socket
-                                           : Kind::Direct;
-    // A terminal is written directly, but someone else may have made it non-blocking: what it
-    // refuses waits too. Only a regular file always takes everything.
-    if (!(known && S_ISREG(info.st_mode))) {
-        notifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
-        notifier->setEnabled(false);
-        connect(notifier, &QSocketNotifier::activated, this, &OutputQueue::writePending);
+    if (fstat(fd, &info) != 0)
+        return;
+    if (S_ISSOCK(info.st_mode)) {
+        kind = Kind::Socket;
+    } else if (S_ISFIFO(info.st_mode) || isatty(fd)) {
+        const std::string path = "/proc/self/fd/" + std::to_string(fd);
+        const int own = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // Without /proc, or where the terminal belongs to another user, the lines are written
+        // plainly, as a plain stream would.
+        if (own < 0)
+            return;
+        target = own;
+        kind = Kind::NonBlocking;
+    } else {
+        return;
     }
+    notifier = new QSocketNotifier(target, QSocketNotifier::Write, this);
+    notifier->setEnabled(false);
+    connect(notifier, &QSocketNotifier::activated, this, &OutputQueue::writePending);
 }
 
 OutputQueue::~OutputQueue()
+{
+    finish();
+    if (target != fd)
+        close(target);
+}
+
+void OutputQueue::finish()
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + EXIT_GRACE;
@@ -53,9 +69,12 @@ OutputQueue::~OutputQueue()
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             break;
-        pollfd watch{fd, POLLOUT, 0};
+        pollfd watch{target, POLLOUT, 0};
         poll(&watch, 1, static_cast<int>(left.count()));
     }
+    drop();
+    if (notifier)
+        notifier->setEnabled(false);
 }
 
 OutputQueue::int_type OutputQueue::overflow(int_type c)
@@ -91,49 +110,23 @@ OutputQueue::Result OutputQueue::writeAvailable()
 {
     while (pending() > 0) {
         const char *data = queue.data() + sent;
-        const std::size_t size = pending();
-        ssize_t written = 0;
-        switch (kind) {
-        case Kind::Direct:
-            written = write(fd, data, size);
-            break;
-        case Kind::Socket:
-            written = send(fd, data, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-            break;
-        case Kind::Pipe: {
-            pollfd watch{fd, POLLOUT, 0};
-            if (poll(&watch, 1, 0) < 0) {
-                if (errno == EINTR)
-                    continue;
-                return Result::Gone;
-            }
-            // A pipe whose reader has gone reports POLLERR; the write below then fails with EPIPE.
-            if ((watch.revents & (POLLOUT | POLLERR | POLLHUP)) == 0)
-                return wait();
-            written = write(fd, data, std::min<std::size_t>(size, PIPE_BUF));
-            break;
-        }
-        }
+        const ssize_t written = kind == Kind::Socket ? send(target, data, pending(), MSG_DONTWAIT | MSG_NOSIGNAL)
+                                                     : write(target, data, pending());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK)
-                return wait();
-            return Result::Gone;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return Result::Gone;
+            // What was sent goes, so that a long stall holds only what the reader has not had.
+            queue.erase(0, sent);
+            sent = 0;
+            return Result::Wait;
         }
         sent += static_cast<std::size_t>(written);
     }
     queue.clear();
     sent = 0;
     return Result::Done;
-}
-
-OutputQueue::Result OutputQueue::wait()
-{
-    // What was sent goes, so that a long stall holds only what the reader has not had.
-    queue.erase(0, sent);
-    sent = 0;
-    return Result::Wait;
 }
 
 void OutputQueue::drop()

@@ -13,17 +13,16 @@ class QSocketNotifier;
 
 // The stream buffer that carries the diagnostic lines to a descriptor (standard output) without
 // ever blocking the main loop. What is written goes out at each flush, as far as the descriptor
-// takes it at once; a pipe or socket whose reader lags keeps the rest here, in order, and the
-// main loop sends it as soon as the reader makes room. A reader that goes away costs nothing:
-// what waits is dropped and later lines are discarded. A terminal or a file is written
-// directly, as a plain stream would.
+// takes it at once; a reader that lags, a stopped terminal or a full socket keeps the rest
+// here, in order, and the main loop sends it as soon as there is room. A reader that goes away
+// costs nothing: what waits is dropped and later lines are discarded.
 class OutputQueue : public QObject, public std::streambuf
 {
     Q_OBJECT
 
 public:
     explicit OutputQueue(int fd, QObject *parent = nullptr);
-    // Gives a lagging reader a last short while to take what waits, then drops it.
+    // Calls finish().
     ~OutputQueue() override;
     OutputQueue(const OutputQueue &) = delete;
     OutputQueue &operator=(const OutputQueue &) = delete;
@@ -31,23 +30,28 @@ public:
     // Bytes written but not yet taken by the descriptor.
     std::size_t pending() const { return queue.size() - sent; }
 
+    // Gives a lagging reader a last second to take what waits, then drops it; lines written
+    // after it are discarded.
+    void finish();
+
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char *s, std::streamsize n) override;
     int sync() override;
 
 private:
-    enum class Kind { Direct, Pipe, Socket };
+    enum class Kind { Plain, NonBlocking, Socket };
     enum class Result { Done, Wait, Gone };
 
     void writePending();
     // Writes what waits as far as the descriptor takes it without blocking.
     Result writeAvailable();
-    Result wait();
     void drop();
 
     int fd;
-    Kind kind;
+    // The game's own open file description where it has one, else fd.
+    int target;
+    Kind kind = Kind::Plain;
     bool gone = false;
     std::string queue;
     std::size_t sent = 0;

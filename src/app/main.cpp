@@ -4,8 +4,9 @@
 
 #include "MainScreen.h"
 #include "OutputQueue.h"
+#include "QuitSignals.h"
+#include "StartupMessages.h"
 #include "TiveloApp.h"
-#include "displaycheck.h"
 #include "standardstreams.h"
 
 #include <unistd.h>
@@ -17,15 +18,16 @@ int main(int argc, char *argv[])
 {
     tivelo::openStandardStreams();
 
-    if (const auto problem = tivelo::prepareDisplay(argc, argv)) {
-        std::cerr << "tivelo: " << *problem << std::endl;
-        return 2;
-    }
-
     // A reader of the diagnostic lines may go away; the game plays on without them.
     std::signal(SIGPIPE, SIG_IGN);
 
+    // Qt finds out whether a display can be opened; where none can, one line and status 2.
+    StartupMessages startup;
     TiveloApp app(argc, argv);
+    startup.release();
+
+    // A logout or a kill leaves through the normal exit, so the lines that wait get their time.
+    const QuitSignals quitSignals({SIGTERM, SIGHUP});
     // A reader that stops reading must not stop the window: the lines wait in the queue.
     OutputQueue output(STDOUT_FILENO);
     std::streambuf *const plain = std::cout.rdbuf(&output);
@@ -33,5 +35,7 @@ int main(int argc, char *argv[])
     screen->show();
     const int status = app.exec();
     std::cout.rdbuf(plain);
+    output.finish();
+    quitSignals.endByReceived();
     return status;
 }

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Usage: signal_exit.sh TIVELO
+# The game ended by SIGTERM (a kill) or SIGHUP (a logout) while its first lines wait behind a
+# full pipe: a reader that reads afterwards still gets every line, and the game ends by the
+# signal. It used to die at once, and the lines with it. A reader that never reads holds the
+# game up for a short while only. Standard output itself is left blocking throughout.
+set -uo pipefail
+tivelo=${1:?usage: signal_exit.sh TIVELO}
+
+tmp=$(mktemp -d)
+game=
+cleanup() {
+    [[ -n $game ]] && kill -KILL "$game" 2>/dev/null && wait "$game" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+mkdir -m 700 "$tmp/runtime"
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Fills the pipe through a description of its own, so that the game's stays as the shell made
+# it, and writes the same filler lines to standard output.
+# shellcheck disable=SC2016
+fill='import os, sys
+fd = os.open(sys.argv[1], os.O_WRONLY | os.O_NONBLOCK)
+line = b"f" * 63 + b"\n"
+written = b""
+try:
+    while True:
+        os.write(fd, line)
+        written += line
+except BlockingIOError:
+    pass
+sys.stdout.buffer.write(written)'
+
+flag_set() {
+    (($(awk '/^flags:/ { print $2 }' "/proc/$game/fdinfo/$1") & 04000))
+}
+
+# Starts the game with its standard output on a full pipe, and waits until it has opened a
+# description of its own of that pipe: its signal handler is in place then, and its lines are
+# queued before its main loop runs. Leaves the pipe's read end, read-only, in $reader.
+start_stalled() {
+    local both own=
+    rm -f "$tmp/pipe"
+    mkfifo "$tmp/pipe"
+    exec {both}<>"$tmp/pipe"
+    /usr/bin/python3 -c "$fill" "$tmp/pipe" >"$tmp/filler"
+    env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen "$tivelo" >"$tmp/pipe" 2>/dev/null {both}>&- &
+    game=$!
+    # The game is then the only writer: the reader sees the end when the game has gone.
+    exec {reader}<"$tmp/pipe"
+    exec {both}<&-
+    for _ in $(seq 200); do
+        for fd in /proc/$game/fd/*; do
+            [[ ${fd##*/} != 1 && $(readlink "$fd") == "$tmp/pipe" ]] && own=${fd##*/}
+        done
+        [[ -n $own ]] && break
+        sleep 0.05
+    done
+    if [[ -z $own ]]; then
+        fail "the game opened no description of its own of its output pipe"
+        kill -KILL "$game" 2>/dev/null
+        wait "$game" 2>/dev/null
+        game=
+        return 1
+    fi
+    # O_NONBLOCK, in the octal flags.
+    flag_set 1 && fail "the game made its standard output non-blocking"
+    flag_set "$own" || fail "the game's own description of the pipe is blocking"
+    return 0
+}
+
+# Waits for the game to end, for at most 10 s, and puts its exit status in $status.
+wait_game() {
+    for _ in $(seq 200); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.05
+    done
+    wait "$game"
+    status=$?
+    game=
+}
+
+for signal in TERM HUP; do
+    expected=$((128 + $(kill -l "$signal")))
+    start_stalled || continue
+    kill -"$signal" "$game"
+    timeout 20 cat <&"$reader" >"$tmp/received"
+    exec {reader}<&-
+    wait_game
+    [[ $status -eq $expected ]] || fail "[SIG$signal, reader reads] exit status $status, not $expected"
+    printf '(1, 9)\n(100, 30)\n' >>"$tmp/filler"
+    cmp -s "$tmp/filler" "$tmp/received" \
+        || fail "[SIG$signal, reader reads] received $(wc -l <"$tmp/received") lines, not $(wc -l <"$tmp/filler"); the last: $(tail -n 2 "$tmp/received" | tr '\n' '|')"
+
+    # A reader that never reads: the game still ends, by the signal, with its lines dropped.
+    start_stalled || continue
+    kill -"$signal" "$game"
+    wait_game
+    [[ $status -eq $expected ]] || fail "[SIG$signal, reader stalls] exit status $status, not $expected"
+    exec {reader}<&-
+done
+
+exit $((failures > 0))
