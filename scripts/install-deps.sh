@@ -17,7 +17,7 @@ declare -A needs=(
         weston qt6-wayland xclip python3
         orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
-    [package]="${build[*]} dpkg-dev debhelper"
+    [package]="${build[*]} dpkg-dev debhelper appstream"
     [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"
     [memcheck]="${build[*]} libgtest-dev valgrind"
     [tidy]="${build[*]} libgtest-dev clang-tidy"

@@ -18,7 +18,7 @@
 set -euo pipefail
 
 # Inside the new namespaces: an overlay over the cached root, the kernel's file systems, private
-# /dev, /tmp, /run and /dev/shm, the project read-only for git to clone from, and the downloaded
+# /dev, /tmp, /run and /dev/shm, the project and its repository read-only, and the downloaded
 # packages kept between runs. Then the clone, and the target or command, in a clean environment.
 if [[ ${1:-} == --inside ]]; then
     shift
@@ -38,8 +38,9 @@ if [[ ${1:-} == --inside ]]; then
     mount -t tmpfs -o mode=1777 shm "$m/dev/shm"
     mount -t tmpfs -o mode=1777 tmp "$m/tmp"
     mount -t tmpfs -o mode=755 run "$m/run"
-    mkdir -p "$m/run/lock" "$m/src"
+    mkdir -p "$m/run/lock" "$m/src" "$m/src.git"
     mount --bind -o ro "$SRC" "$m/src"
+    mount --bind -o ro "$GIT" "$m/src.git"
     mount --bind "$ARCHIVES" "$m/var/cache/apt/archives"
     cp /etc/resolv.conf "$m/etc/resolv.conf"
     # shellcheck disable=SC2016 # expanded inside the root
@@ -48,7 +49,7 @@ if [[ ${1:-} == --inside ]]; then
             set -e
             git config --global --add safe.directory "*"
             rm -rf /root/tivelo
-            git clone -q /src /root/tivelo
+            git clone -q /src.git /root/tivelo
             cd /root/tivelo
             git checkout -q "$0"
             about="$(. /etc/os-release && echo "$PRETTY_NAME"), commit $(git rev-parse --short HEAD)"
@@ -116,7 +117,9 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 status=0
-RUN=$run ROOT=$root SRC=$here ARCHIVES=$archives COMMIT=$commit JOBS=${JOBS:-} \
+# The repository itself, which a worktree's .git only points to.
+git=$(git -C "$here" rev-parse --path-format=absolute --git-common-dir)
+RUN=$run ROOT=$root SRC=$here GIT=$git ARCHIVES=$archives COMMIT=$commit JOBS=${JOBS:-} \
     unshare --mount --pid --fork --kill-child --propagation private "$0" --inside "$@" || status=$?
 echo "== $release: ${*#--} exited with status $status"
 exit "$status"
