@@ -12,12 +12,12 @@ build=(cmake g++ make qt6-base-dev fonts-comic-neue)
 declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
-    [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base dpkg-dev debhelper
+    [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base build-essential dpkg-dev debhelper
         openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core
         weston qt6-wayland xclip python3
         orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
-    [package]="${build[*]} dpkg-dev debhelper appstream"
+    [package]="${build[*]} build-essential dpkg-dev debhelper appstream"
     [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"
     [memcheck]="${build[*]} libgtest-dev valgrind"
     [tidy]="${build[*]} libgtest-dev clang-tidy"

@@ -7,6 +7,7 @@
 # Usage: display_check.sh TIVELO
 # Without a display it can reach, the game says so in one line and exits with status 2 instead
 # of letting Qt abort; with one, or with a platform chosen for Qt, it starts.
+# The game runs in a UTF-8 locale, as in any session: Qt 6.8 warns on standard error without one.
 set -uo pipefail
 tivelo=${1:?usage: display_check.sh TIVELO}
 source "$(dirname "$0")/first_line.sh"
@@ -39,7 +40,7 @@ fail() {
 fails() {
     local expected=$1 status
     shift
-    env -i PATH="$PATH" "$@" "$tivelo" >"$tmp/out" 2>"$tmp/err"
+    env -i PATH="$PATH" LANG=C.UTF-8 "$@" "$tivelo" >"$tmp/out" 2>"$tmp/err"
     status=$?
     [[ $status -eq 2 ]] || fail "[$*] exit status $status, not 2"
     [[ $(cat "$tmp/err") == "$expected" && $(wc -l <"$tmp/err") -eq 1 ]] \
@@ -54,7 +55,7 @@ fails "tivelo: cannot open a display: could not connect to display :$free (DISPL
     DISPLAY=:$free
 # Only a Wayland display, with no compositor behind it: Qt's plugin for it is not among the
 # game's dependencies, so either platform's reason may come first.
-env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none "$tivelo" >"$tmp/out" 2>"$tmp/err"
+env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none "$tivelo" >"$tmp/out" 2>"$tmp/err"
 status=$?
 [[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 ]] \
     && grep -qE '^tivelo: cannot open a display: .*could not connect to display \(DISPLAY unset, WAYLAND_DISPLAY=wayland-none\)$' "$tmp/err" \
@@ -62,7 +63,7 @@ status=$?
 
 starts() {
     local line
-    line=$(first_line env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" "$@")
+    line=$(first_line env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" "$@")
     [[ $line == "(1, 9)" ]] || fail "[$*] did not start: first line '$line'"
 }
 
@@ -105,7 +106,7 @@ fails "tivelo: cannot open a display: Failed to create wl_display (No such file 
 # A Wayland connection handed down that is no connection: descriptor 9 is not open.
 fails "tivelo: cannot open a display: Failed to create wl_display (Bad file descriptor) (DISPLAY unset, WAYLAND_DISPLAY unset, WAYLAND_SOCKET=9, QT_QPA_PLATFORM=wayland)" \
     XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_SOCKET=9
-env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "$tivelo" -platform xcb >"$tmp/out" 2>"$tmp/err"
+env -i PATH="$PATH" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$tivelo" -platform xcb >"$tmp/out" 2>"$tmp/err"
 status=$?
 [[ $status -eq 2 && $(cat "$tmp/err") == "tivelo: cannot open a display: could not connect to display (DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=offscreen)" ]] \
     || fail "[-platform xcb] exit status $status, standard error: $(cat "$tmp/err")"
@@ -139,7 +140,7 @@ s.connect(sys.argv[1])
 os.set_inheritable(s.fileno(), True)
 os.environ["WAYLAND_SOCKET"] = str(s.fileno())
 os.execv(sys.argv[2], sys.argv[2:])'
-    line=$(first_line env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/other-runtime" QT_QPA_PLATFORM=wayland \
+    line=$(first_line env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/other-runtime" QT_QPA_PLATFORM=wayland \
         /usr/bin/python3 -c "$handed" "$tmp/runtime/wayland-0" "$tivelo")
     [[ $line == "(1, 9)" ]] || fail "[WAYLAND_SOCKET] did not start: first line '$line'"
 else
@@ -149,7 +150,7 @@ fi
 # A reader of the diagnostic lines that goes away does not take the game with it.
 mkfifo "$tmp/pipe"
 (exec 3<"$tmp/pipe") &
-env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen timeout 2 "$tivelo" >"$tmp/pipe" 2>/dev/null
+env -i PATH="$PATH" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen timeout 2 "$tivelo" >"$tmp/pipe" 2>/dev/null
 status=$?
 [[ $status -eq 124 ]] || fail "the game ended with status $status when its output pipe closed"
 

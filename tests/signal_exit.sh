@@ -55,7 +55,7 @@ start_stalled() {
     mkfifo "$tmp/pipe"
     exec {both}<>"$tmp/pipe"
     /usr/bin/python3 -c "$fill" "$tmp/pipe" >"$tmp/filler"
-    env -i PATH="$PATH" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen "$tivelo" >"$tmp/pipe" 2>/dev/null {both}>&- &
+    env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen "$tivelo" >"$tmp/pipe" 2>/dev/null {both}>&- &
     game=$!
     # The game is then the only writer: the reader sees the end when the game has gone.
     exec {reader}<"$tmp/pipe"
