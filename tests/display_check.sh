@@ -36,22 +36,24 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The environment holds only PATH and the given variables.
+# The environment holds only PATH and the given variables. The one line holds Qt's reason among
+# any others that Qt gives (their wording and number change between Qt versions), then what the
+# environment named.
 fails() {
-    local expected=$1 status
-    shift
+    local reason=$1 named=$2 status
+    shift 2
     env -i PATH="$PATH" LANG=C.UTF-8 "$@" "$tivelo" >"$tmp/out" 2>"$tmp/err"
     status=$?
     [[ $status -eq 2 ]] || fail "[$*] exit status $status, not 2"
-    [[ $(cat "$tmp/err") == "$expected" && $(wc -l <"$tmp/err") -eq 1 ]] \
+    [[ $(cat "$tmp/err") == "tivelo: cannot open a display: "*"$reason"*" ($named)" && $(wc -l <"$tmp/err") -eq 1 ]] \
         || fail "[$*] standard error was: $(cat "$tmp/err")"
     [[ ! -s $tmp/out ]] || fail "[$*] standard output was: $(cat "$tmp/out")"
 }
 
 # Qt's own reasons, then what the environment named.
-fails "tivelo: cannot open a display: could not connect to display (DISPLAY unset, WAYLAND_DISPLAY unset)"
-fails "tivelo: cannot open a display: could not connect to display (DISPLAY empty, WAYLAND_DISPLAY unset)" DISPLAY=
-fails "tivelo: cannot open a display: could not connect to display :$free (DISPLAY=:$free, WAYLAND_DISPLAY unset)" \
+fails "could not connect to display" "DISPLAY unset, WAYLAND_DISPLAY unset"
+fails "could not connect to display" "DISPLAY empty, WAYLAND_DISPLAY unset" DISPLAY=
+fails "could not connect to display :$free" "DISPLAY=:$free, WAYLAND_DISPLAY unset" \
     DISPLAY=:$free
 # Only a Wayland display, with no compositor behind it: Qt's plugin for it is not among the
 # game's dependencies, so either platform's reason may come first.
@@ -84,7 +86,7 @@ if [[ -s $tmp/display ]]; then
     # plugin's own library is broken. Qt used to abort here, past a check of the display alone.
     mkdir "$tmp/broken"
     : >"$tmp/broken/libQt6XcbQpa.so.6"
-    fails "tivelo: cannot open a display: Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found (DISPLAY=:$(cat "$tmp/display"), WAYLAND_DISPLAY unset)" \
+    fails "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found" "DISPLAY=:$(cat "$tmp/display"), WAYLAND_DISPLAY unset" \
         LD_LIBRARY_PATH="$tmp/broken" DISPLAY=":$(cat "$tmp/display")"
 else
     fail "Xvfb did not start"
@@ -92,19 +94,19 @@ fi
 
 # A platform named for Qt that cannot start: the game's one line, never Qt's abort. libwayland
 # itself writes to standard error where XDG_RUNTIME_DIR is unset, as no session leaves it.
-fails "tivelo: cannot open a display: Failed to create wl_display (No such file or directory) (DISPLAY unset, WAYLAND_DISPLAY=wayland-none, QT_QPA_PLATFORM=wayland)" \
+fails "Failed to create wl_display (No such file or directory)" "DISPLAY unset, WAYLAND_DISPLAY=wayland-none, QT_QPA_PLATFORM=wayland" \
     XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none
-fails "tivelo: cannot open a display: could not connect to display :$free (DISPLAY=:$free, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=xcb)" \
+fails "could not connect to display :$free" "DISPLAY=:$free, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=xcb" \
     QT_QPA_PLATFORM=xcb DISPLAY=:$free
-fails 'tivelo: cannot open a display: Could not find the Qt platform plugin "bogus" in "" (DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=bogus)' \
+fails 'Could not find the Qt platform plugin "bogus" in ""' 'DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=bogus' \
     QT_QPA_PLATFORM=bogus
-fails "tivelo: cannot open a display: This application failed to start because no Qt platform plugin could be initialized (DISPLAY=:$free, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=;)" \
+fails "This application failed to start because no Qt platform plugin could be initialized" "DISPLAY=:$free, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=;" \
     QT_QPA_PLATFORM=";" DISPLAY=:$free
 # A Wayland session with no compositor: Qt tries wayland-0, then X11.
-fails "tivelo: cannot open a display: Failed to create wl_display (No such file or directory); could not connect to display :$free (DISPLAY=:$free, WAYLAND_DISPLAY unset)" \
+fails "Failed to create wl_display (No such file or directory); could not connect to display :$free" "DISPLAY=:$free, WAYLAND_DISPLAY unset" \
     XDG_RUNTIME_DIR="$tmp/runtime" XDG_SESSION_TYPE=wayland DISPLAY=:$free
 # A Wayland connection handed down that is no connection: descriptor 9 is not open.
-fails "tivelo: cannot open a display: Failed to create wl_display (Bad file descriptor) (DISPLAY unset, WAYLAND_DISPLAY unset, WAYLAND_SOCKET=9, QT_QPA_PLATFORM=wayland)" \
+fails "Failed to create wl_display (Bad file descriptor)" "DISPLAY unset, WAYLAND_DISPLAY unset, WAYLAND_SOCKET=9, QT_QPA_PLATFORM=wayland" \
     XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_SOCKET=9
 env -i PATH="$PATH" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$tivelo" -platform xcb >"$tmp/out" 2>"$tmp/err"
 status=$?
