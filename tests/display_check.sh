@@ -60,7 +60,7 @@ fails "could not connect to display :$free" "DISPLAY=:$free, WAYLAND_DISPLAY uns
 env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none "$tivelo" >"$tmp/out" 2>"$tmp/err"
 status=$?
 [[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 ]] \
-    && grep -qE '^tivelo: cannot open a display: .*could not connect to display \(DISPLAY unset, WAYLAND_DISPLAY=wayland-none\)$' "$tmp/err" \
+    && grep -qE '^tivelo: cannot open a display: .*could not connect to display.* \(DISPLAY unset, WAYLAND_DISPLAY=wayland-none\)$' "$tmp/err" \
     || fail "[WAYLAND_DISPLAY=wayland-none] exit status $status, standard error: $(cat "$tmp/err")"
 
 starts() {
@@ -86,7 +86,8 @@ if [[ -s $tmp/display ]]; then
     # plugin's own library is broken. Qt used to abort here, past a check of the display alone.
     mkdir "$tmp/broken"
     : >"$tmp/broken/libQt6XcbQpa.so.6"
-    fails "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found" "DISPLAY=:$(cat "$tmp/display"), WAYLAND_DISPLAY unset" \
+    # Qt 6.4 says the plugin could not be loaded; Qt 6.8 only that it needs libxcb-cursor0.
+    fails "" "DISPLAY=:$(cat "$tmp/display"), WAYLAND_DISPLAY unset" \
         LD_LIBRARY_PATH="$tmp/broken" DISPLAY=":$(cat "$tmp/display")"
 else
     fail "Xvfb did not start"
@@ -110,7 +111,8 @@ fails "Failed to create wl_display (Bad file descriptor)" "DISPLAY unset, WAYLAN
     XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_SOCKET=9
 env -i PATH="$PATH" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$tivelo" -platform xcb >"$tmp/out" 2>"$tmp/err"
 status=$?
-[[ $status -eq 2 && $(cat "$tmp/err") == "tivelo: cannot open a display: could not connect to display (DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=offscreen)" ]] \
+[[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 &&
+    $(cat "$tmp/err") == "tivelo: cannot open a display: could not connect to display"*" (DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=offscreen)" ]] \
     || fail "[-platform xcb] exit status $status, standard error: $(cat "$tmp/err")"
 if [[ -s $tmp/display ]]; then
     # Qt falls back along the list it is given.

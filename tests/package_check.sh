@@ -49,7 +49,12 @@ fi
 # Tags are lines "X: package ..."; lintian's own notes (running as root, ...) are not.
 dsc=("$one"/tivelo_*.dsc)
 [[ -f ${dsc[0]} ]] || fail "no source package in $one"
-report=$(lintian --pedantic -I --tag-display-limit 0 "${dsc[0]}" "$deb" 2>&1)
+# The source package is written for the oldest release it builds on, Debian 12: its policy
+# version, debhelper compat level and the fields its dpkg needs. A newer release's lintian only
+# says that these are old or, with its newer dpkg, redundant; the binary gets every tag.
+release_relative=out-of-date-standards-version,package-uses-old-debhelper-compat-version,redundant-priority-optional-field,redundant-rules-requires-root-no-field
+report=$(lintian --pedantic -I --tag-display-limit 0 --suppress-tags "$release_relative" "${dsc[0]}" 2>&1
+    lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1)
 tags=$(grep -E '^[EWIPX]: ' <<<"$report")
 [[ -z $tags ]] || fail "lintian --pedantic -I:"$'\n'"$tags"
 
