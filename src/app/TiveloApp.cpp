@@ -9,9 +9,15 @@
 #include "window.h"
 
 #include <QColor>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QInputDevice>
 #include <QPalette>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -46,6 +52,14 @@ QPalette gamePalette()
     return palette;
 }
 
+bool touchScreenFound()
+{
+    const auto devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
+}
+
 } // namespace
 
 TiveloApp::TiveloApp(int &argc, char **argv)
@@ -63,10 +77,37 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     setWindowIcon(QIcon(tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png"))));
 }
 
+void TiveloApp::readOptions()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("An arithmetic drill game for children."));
+    parser.addHelpOption();
+    const QCommandLineOption withPad(QStringLiteral("keypad"), QStringLiteral("Show the number pad beside the game."));
+    const QCommandLineOption withoutPad(QStringLiteral("no-keypad"),
+                                        QStringLiteral("Never show the number pad, even on a touchscreen."));
+    const QCommandLineOption full(QStringLiteral("fullscreen"),
+                                  QStringLiteral("Fill the screen, the game scaled up to fit (F11 toggles)."));
+    parser.addOptions({withPad, withoutPad, full});
+    parser.process(*this);
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "tivelo: unexpected argument '%s'\n", qPrintable(parser.positionalArguments().first()));
+        std::exit(1);
+    }
+    if (parser.isSet(withoutPad))
+        keypad = false;
+    else if (parser.isSet(withPad))
+        keypad = true;
+    fullScreen = parser.isSet(full);
+}
+
 std::unique_ptr<MainScreen> TiveloApp::build() const
 {
     auto screen = std::make_unique<MainScreen>();
     screen->setWindowTitle(QStringLiteral("Tivelo"));
-    screen->setFixedSize(tivelo::WINDOW_SIZE);
+    if (keypad.value_or(touchScreenFound()))
+        screen->showKeypad();
+    screen->setFixedSize(screen->sceneSize());
+    if (fullScreen)
+        screen->setFullScreen(true);
     return screen;
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 class MainScreen;
 
@@ -17,6 +18,15 @@ class TiveloApp : public QApplication
 public:
     TiveloApp(int &argc, char **argv);
 
-    // The window: a new screen, titled and fixed at the size its layout is drawn for.
+    // Takes the program's options (--keypad, --no-keypad, --fullscreen) from its arguments;
+    // on --help, or an option it does not know, it says so and ends the program.
+    void readOptions();
+
+    // The window: a new screen, titled and fixed at the size its layout is drawn for. The number
+    // pad shows beside it where a touchscreen is found or --keypad asks, never with --no-keypad.
     std::unique_ptr<MainScreen> build() const;
+
+private:
+    std::optional<bool> keypad;
+    bool fullScreen = false;
 };

@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
 
     TiveloApp app(argc, argv);
+    app.readOptions();
     // A reader that stops reading must not stop the window: the lines wait in the queue.
     OutputQueue output(STDOUT_FILENO);
     std::streambuf *const plain = std::cout.rdbuf(&output);

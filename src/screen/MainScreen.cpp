@@ -9,6 +9,8 @@
 #include "FeedbackPicture.h"
 #include "LevelButton.h"
 #include "MarkupLabel.h"
+#include "NumberPad.h"
+#include "SceneScale.h"
 #include "markup.h"
 #include "pictures.h"
 #include "textfit.h"
@@ -17,10 +19,15 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QInputDevice>
+#include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -47,6 +54,8 @@ constexpr int BIG_TEXT_PX = 70;
 const QColor LIGHT_TEXT(0xf5, 0xf5, 0xf5);
 // The check button's face is the style's own, tinted by this colour.
 const QColor GREEN = QColor::fromRgbF(0, 1, 0, 1);
+// Around the scene where full screen leaves room: the background's darkest blue.
+const QColor MARGIN_COLOUR(0x04, 0x12, 0x20);
 
 const Outcome RIGHT{QStringLiteral("[color=10a337]Good :)[/color]"), QStringLiteral("images/good.png"),
                     QStringLiteral("Right")};
@@ -215,6 +224,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     wynik->setAccessibleName(QStringLiteral("Answer"));
     // Read after the name whenever the entry gets the focus.
     wynik->setAccessibleDescription(spokenEquation());
+    // An on-screen keyboard of the platform's brings its numbers, not letters.
+    wynik->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
     addCell(srodek, wynik);
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
 
@@ -256,6 +267,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
 
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &MainScreen::toggleFullScreen);
 
     // Where fontconfig gives another, wider face, each big text shrinks just enough to fit its
     // box. The grids place their cells now, so that the boxes have their sizes.
@@ -271,6 +284,55 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     }};
     for (const auto &[widget, shown] : texts)
         widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
+
+    // Everything above is laid out for scale 1; shown at another size, this scales it.
+    skala = new SceneScale(this);
+    skala->capture(this);
+}
+
+void MainScreen::showKeypad()
+{
+    if (klawiatura)
+        return;
+    klawiatura = new NumberPad(wynik, this);
+    klawiatura->setGeometry(windowRect(WINDOW_SIZE.width(), 0, NumberPad::SIZE.width(), NumberPad::SIZE.height()));
+    skala->setSceneSize(QSize(WINDOW_SIZE.width() + NumberPad::SIZE.width(), WINDOW_SIZE.height()));
+    skala->capture(klawiatura);
+    skala->fit(size());
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+            &MainScreen::keepPlatformKeyboardClosed);
+    keepPlatformKeyboardClosed();
+}
+
+QSize MainScreen::sceneSize() const
+{
+    return skala->sceneSize();
+}
+
+void MainScreen::setFullScreen(bool on)
+{
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        // With no window manager to do it, the window covers its screen itself.
+        if (isVisible() && screen())
+            setGeometry(screen()->geometry());
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        setFixedSize(sceneSize());
+    }
+}
+
+void MainScreen::toggleFullScreen()
+{
+    setFullScreen(!isFullScreen());
+}
+
+void MainScreen::resizeEvent(QResizeEvent *event)
+{
+    if (skala)
+        skala->fit(event->size());
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
@@ -331,6 +393,17 @@ QString MainScreen::spokenEquation() const
 void MainScreen::show_keyboard()
 {
     wynik->setFocus(Qt::OtherFocusReason);
+    // Where there is no platform keyboard, this does nothing. Qt 6.4's Wayland input method
+    // dereferences the seat without looking: where a compositor offers none, there is no device.
+    if (!klawiatura && !QInputDevice::devices().isEmpty())
+        QGuiApplication::inputMethod()->show();
+}
+
+// The pad is the keyboard while it shows; the platform's would cover the scene.
+void MainScreen::keepPlatformKeyboardClosed()
+{
+    if (QGuiApplication::inputMethod()->isVisible())
+        QGuiApplication::inputMethod()->hide();
 }
 
 void MainScreen::ustaw_poziom(int val)
@@ -377,5 +450,11 @@ void MainScreen::showFeedback(const Outcome &outcome)
 void MainScreen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height()), tlo);
+    const QRect scene = skala->map(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height()));
+    if (scene != rect())
+        painter.fillRect(rect(), MARGIN_COLOUR);
+    // Drawn for the size shown, from the copy of the picture made for it.
+    if (pictureRatio(skala->factor()) != tlo.devicePixelRatio())
+        tlo = loadPicture(QStringLiteral("images/rec833.png"), skala->factor());
+    painter.drawPixmap(scene, tlo);
 }

@@ -13,10 +13,12 @@ class Announcer;
 class FeedbackPicture;
 class LevelButton;
 class MarkupLabel;
+class NumberPad;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SceneScale;
 
 namespace tivelo {
 struct Outcome;
@@ -36,11 +38,23 @@ public:
     // The level in play, for tests to read.
     tivelo::Zakres level() const { return poziom; }
 
+    // Puts the number pad beside the scene, for a player with no keyboard; the window grows by it.
+    void showKeypad();
+    // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
+    QSize sceneSize() const;
+
+public Q_SLOTS:
+    // Full screen, the scene scaled to fill it; otherwise the window at its own size.
+    void setFullScreen(bool on);
+    void toggleFullScreen();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private Q_SLOTS:
     void show_keyboard();
+    void keepPlatformKeyboardClosed();
     void ustaw_poziom(int val);
     void sprawdzenie_wyniku();
 
@@ -76,4 +90,6 @@ private:
     FeedbackPicture *komunikat_button = nullptr;
     QPushButton *b4 = nullptr;
     Announcer *lektor = nullptr;
+    NumberPad *klawiatura = nullptr;
+    SceneScale *skala = nullptr;
 };
