@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QInputDevice>
 #include <QPalette>
+#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
@@ -79,25 +80,36 @@ TiveloApp::TiveloApp(int &argc, char **argv)
 
 void TiveloApp::readOptions()
 {
+    if (const auto problem = setOptions(arguments())) {
+        std::fprintf(stderr, "tivelo: %s\n", qPrintable(*problem));
+        std::exit(2);
+    }
+}
+
+std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("An arithmetic drill game for children."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption withPad(QStringLiteral("keypad"), QStringLiteral("Show the number pad beside the game."));
     const QCommandLineOption withoutPad(QStringLiteral("no-keypad"),
                                         QStringLiteral("Never show the number pad, even on a touchscreen."));
     const QCommandLineOption full(QStringLiteral("fullscreen"),
                                   QStringLiteral("Fill the screen, the game scaled up to fit (F11 toggles)."));
     parser.addOptions({withPad, withoutPad, full});
-    parser.process(*this);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "tivelo: unexpected argument '%s'\n", qPrintable(parser.positionalArguments().first()));
-        std::exit(1);
-    }
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    keypad.reset();
     if (parser.isSet(withoutPad))
         keypad = false;
     else if (parser.isSet(withPad))
         keypad = true;
     fullScreen = parser.isSet(full);
+    return std::nullopt;
 }
 
 std::unique_ptr<MainScreen> TiveloApp::build() const

@@ -316,8 +316,8 @@ void MainScreen::setFullScreen(bool on)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowFullScreen);
         // With no window manager to do it, the window covers its screen itself.
-        if (isVisible() && screen())
-            setGeometry(screen()->geometry());
+        if (const QScreen *shown = screen())
+            setGeometry(shown->geometry());
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         setFixedSize(sceneSize());
