@@ -393,10 +393,25 @@ QString MainScreen::spokenEquation() const
 void MainScreen::show_keyboard()
 {
     wynik->setFocus(Qt::OtherFocusReason);
+    askPlatformKeyboard();
+}
+
+void MainScreen::askPlatformKeyboard()
+{
     // Where there is no platform keyboard, this does nothing. Qt 6.4's Wayland input method
     // dereferences the seat without looking: where a compositor offers none, there is no device.
-    if (!klawiatura && !QInputDevice::devices().isEmpty())
+    if (!klawiatura && wynik->hasFocus() && !QInputDevice::devices().isEmpty())
         QGuiApplication::inputMethod()->show();
+}
+
+void MainScreen::changeEvent(QEvent *event)
+{
+    // An input method shows its keyboard only for the active window's focused entry, which at
+    // start the desktop makes this one a moment after the first answer is asked for. The entry
+    // gets the focus after this event.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &MainScreen::askPlatformKeyboard);
+    QWidget::changeEvent(event);
 }
 
 // The pad is the keyboard while it shows; the platform's would cover the scene.

@@ -51,9 +51,11 @@ public Q_SLOTS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private Q_SLOTS:
     void show_keyboard();
+    void askPlatformKeyboard();
     void keepPlatformKeyboardClosed();
     void ustaw_poziom(int val);
     void sprawdzenie_wyniku();
