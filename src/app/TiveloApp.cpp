@@ -82,7 +82,7 @@ void TiveloApp::readOptions()
 {
     if (const auto problem = setOptions(arguments())) {
         std::fprintf(stderr, "tivelo: %s\n", qPrintable(*problem));
-        std::exit(2);
+        std::exit(1);
     }
 }
 
