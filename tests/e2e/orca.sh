@@ -9,14 +9,18 @@
 # what Orca says. Orca logs every utterance as a "SPEECH OUTPUT:" line, so no speech server
 # is needed. Checked: the equation when the window gets the focus, a wrong answer, a right
 # one, a wrong one by the check button, Alt+2, and Space on the selected tile after Tab.
-# Usage: orca.sh PATH/TO/tivelo
+# With "pad", the game shows its number pad instead, and is played on it through Orca's flat
+# review alone: each key found by the name Orca says, pressed with Orca's left click, and the
+# check key heard to bring the outcome as Enter does.
+# Usage: orca.sh PATH/TO/tivelo [pad]
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
 source "$here/xsession.sh"
 
-game=${1:?usage: orca.sh PATH/TO/tivelo}
+game=${1:?usage: orca.sh PATH/TO/tivelo [pad]}
+mode=${2:-keys}
 started=$(date +%s%N)
 WAIT=10   # seconds for each awaited utterance; Orca takes well under one
 
@@ -77,7 +81,8 @@ HEARD=
 
 read_log() {
     [[ -f $LOG ]] || return 0
-    mapfile -t SPOKEN < <(sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$LOG")
+    # Flat review's utterances end in a list of attributes, the others in one.
+    mapfile -t SPOKEN < <(sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *\[\?{.*$/\1/p" "$LOG")
 }
 
 # Waits for an utterance after the accounted ones that matches the extended regular
@@ -143,8 +148,56 @@ type_by_ear() {
     done
 }
 
+# Orca's flat review, on the keypad with Num Lock off: previous line, next item, left click.
+review_key() {
+    xdotool key "$1"
+    hear '' "something after $1" next
+}
+
+# The pad's rows as flat review says them; the top one follows the level tiles on their line.
+declare -A PAD_ROW=([7]="7 8 9" [8]="7 8 9" [9]="7 8 9" [4]="4 5 6" [5]="4 5 6" [6]="4 5 6"
+    [1]="1 2 3" [2]="1 2 3" [3]="1 2 3" [minus]="minus 0 erase" [0]="minus 0 erase"
+    [erase]="minus 0 erase" [check]="check")
+
+# Finds the pad key Orca calls NAME by flat review, line by line from the top of the window,
+# then along its row, and has Orca click it. Flat review puts the entry's caret where it passes
+# through the entry's text, so it goes past that line whole, never word by word.
+press_by_ear() {
+    local name=$1 row=${PAD_ROW[$1]} i
+    for ((i = 0; i < 12; i++)); do
+        review_key KP_Home
+        [[ $HEARD == statusbar ]] && break
+    done
+    for ((i = 0; i < 12; i++)); do
+        review_key KP_Prior
+        [[ $HEARD == *"$row" ]] && break
+    done
+    [[ $HEARD == *"$row" ]] || fail "flat review found no line ending in '$row'"
+    # From the line's first item on.
+    review_key KP_Begin
+    for ((i = 0; i < 12; i++)); do
+        [[ $HEARD == "$name" ]] && break
+        review_key KP_Right
+    done
+    [[ $HEARD == "$name" ]] || fail "flat review found no key Orca calls '$name'"
+    xdotool key KP_Divide
+}
+
+type_on_pad() {
+    local text=$1 i c
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        [[ $c == - ]] && c=minus
+        press_by_ear "$c"
+    done
+}
+
 # --- A desktop of its own: X server, session bus, accessibility bus and registry, Orca.
-xs_start_xvfb 800x600
+if [[ $mode == pad ]]; then
+    xs_start_xvfb 1024x768
+else
+    xs_start_xvfb 800x600
+fi
 trap cleanup EXIT
 export HOME=$XS_DIR/home XDG_CONFIG_HOME=$XS_DIR/config XDG_DATA_HOME=$XS_DIR/data XDG_CACHE_HOME=$XS_DIR/cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XS_DIR/orca-prefs"
@@ -186,8 +239,35 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 ORCA_PID=$!
 hear '^Screen reader on\.$' '"Screen reader on."'
 
-# --- The game, played by ear.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [[ $mode == pad ]]; then
+    xs_start_game "$game" --keypad
+    xs_expect_line "(1, 9)"
+    xs_expect_line "(100, 30)"
+    xs_focus
+    hear '^Answer text\.$' '"Answer text." for the focused entry'
+    hear "^$EQUATION_WORDS\.\$" 'the equation' next
+    take_equation
+    # A wrong answer on the pad, checked with its check key: heard as after Enter.
+    type_on_pad "$((RESULT + 1))"
+    press_by_ear check
+    xs_expect_line "$RESULT"
+    xs_expect_line "$((RESULT + 1))"
+    xs_expect_line "[color=ff3333]Bad :([/color]"
+    hear "^$(literally "Bad :( $EQUATION.")\$" "'Bad :( $EQUATION.' after a wrong answer on the pad"
+    # The right one.
+    type_on_pad "$RESULT"
+    press_by_ear check
+    xs_expect_line "$RESULT"
+    xs_expect_line "$RESULT"
+    xs_expect_line "(1, 9)"
+    xs_expect_line "(1, 9)"
+    hear "^Good :\\) $EQUATION_WORDS\\.\$" "'Good :)' and a new equation after a right answer on the pad"
+    echo "e2e orca with the pad passed; Orca said ${#SPOKEN[@]} utterances, the last: '${SPOKEN[-1]}'"
+    exit 0
+fi
+
+# --- The game, played by ear.
 xs_start_game "$game"
 xs_expect_line "(1, 9)"
 xs_expect_line "(100, 30)"
