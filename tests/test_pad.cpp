@@ -446,6 +446,12 @@ void TestPad::scaled()
                                                                   : qobject_cast<const QPushButton *>(widget)->text();
         QVERIFY2(QFontMetrics(widget->font()).horizontalAdvance(text) < widget->width(), name);
     }
+    // A screen reader is told where each widget is shown.
+    for (const char *name : {"b1", "wynik", "b4"}) {
+        auto *widget = ::child<QWidget>(*screen, name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->rect(),
+                 QRect(widget->mapToGlobal(QPoint()), widget->size()));
+    }
     // Pictures from the copy drawn for the size: never fewer pixels than are shown.
     b1->grab();
     const qreal ratio = tivelo::pictureRatio(factor);
@@ -469,6 +475,13 @@ void TestPad::fullScreenToggles()
     QVERIFY(screen->isFullScreen());
     QTRY_COMPARE(screen->geometry(), screen->screen()->geometry());
     QVERIFY(entry()->hasFocus());
+    // Tab goes round the check button and the selected tile, past the pad's keys.
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"b4", "b1", "wynik"}));
     QTest::keyClick(screen->windowHandle(), Qt::Key_F11);
     QVERIFY(!screen->isFullScreen());
     QTRY_COMPARE(screen->size(), QSize(800 + NumberPad::SIZE.width(), 600));

@@ -132,5 +132,8 @@ xs_expect_line "(100, 30)"
 xs_focus
 sleep 1
 [[ -z $(keyboard_window) ]] || fail "the platform keyboard shows beside the pad"
+# A tap in the entry opens it; beside the pad it is closed again.
+xdotool mousemove 580 310 click 1
+wait_no_keyboard "the platform keyboard stays open beside the pad after a tap in the entry"
 xs_quit "with the pad"
 echo "e2e virtual keyboard passed"
