@@ -17,8 +17,8 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -81,7 +81,7 @@ TiveloApp::TiveloApp(int &argc, char **argv)
 void TiveloApp::readOptions()
 {
     if (const auto problem = setOptions(arguments())) {
-        std::fprintf(stderr, "tivelo: %s\n", qPrintable(*problem));
+        std::cerr << "tivelo: " << problem->toStdString() << std::endl;
         std::exit(1);
     }
 }

@@ -298,7 +298,9 @@ void MainScreen::showKeypad()
     klawiatura->setGeometry(windowRect(WINDOW_SIZE.width(), 0, NumberPad::SIZE.width(), NumberPad::SIZE.height()));
     skala->setSceneSize(QSize(WINDOW_SIZE.width() + NumberPad::SIZE.width(), WINDOW_SIZE.height()));
     skala->capture(klawiatura);
-    skala->fit(size());
+    // A hidden window is fitted when it is shown at its size.
+    if (isVisible())
+        skala->fit(size());
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
             &MainScreen::keepPlatformKeyboardClosed);
     keepPlatformKeyboardClosed();

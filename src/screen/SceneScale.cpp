@@ -66,7 +66,8 @@ void SceneScale::fit(QSize shown)
         QFont font = m_sceneFont;
         if (m_factor != 1.0)
             font.setPixelSize(std::max(1, qRound(m_scenePixels * m_factor)));
-        m_scene->setFont(font);
+        if (m_scene->font() != font)
+            m_scene->setFont(font);
     }
     for (const Part &part : m_parts)
         apply(part);

@@ -159,18 +159,22 @@ declare -A PAD_ROW=([7]="7 8 9" [8]="7 8 9" [9]="7 8 9" [4]="4 5 6" [5]="4 5 6" 
     [1]="1 2 3" [2]="1 2 3" [3]="1 2 3" [minus]="minus 0 erase" [0]="minus 0 erase"
     [erase]="minus 0 erase" [check]="check")
 
-# Finds the pad key Orca calls NAME by flat review, line by line from the top of the window,
-# then along its row, and has Orca click it. Flat review puts the entry's caret where it passes
-# through the entry's text, so it goes past that line whole, never word by word.
+# Finds the pad key Orca calls NAME by flat review and has Orca click it: for a row above the
+# answer entry, up to the top line and down to the row; for one below it, down to the bottom
+# line and up to the row; then along the row. Flat review puts the entry's caret where it passes
+# through the entry's text, so an answer is typed on one side of it (see one_side).
 press_by_ear() {
-    local name=$1 row=${PAD_ROW[$1]} i
+    local name=$1 row=${PAD_ROW[$1]} i end=statusbar there=KP_Home back=KP_Prior
+    if [[ $name != [4-9] ]]; then
+        end=check there=KP_Prior back=KP_Home
+    fi
     for ((i = 0; i < 12; i++)); do
-        review_key KP_Home
-        [[ $HEARD == statusbar ]] && break
+        review_key "$there"
+        [[ $HEARD == *"$end" ]] && break
     done
     for ((i = 0; i < 12; i++)); do
-        review_key KP_Prior
         [[ $HEARD == *"$row" ]] && break
+        review_key "$back"
     done
     [[ $HEARD == *"$row" ]] || fail "flat review found no line ending in '$row'"
     # From the line's first item on.
@@ -181,6 +185,11 @@ press_by_ear() {
     done
     [[ $HEARD == "$name" ]] || fail "flat review found no key Orca calls '$name'"
     xdotool key KP_Divide
+}
+
+# A result typed with the keys of one side of the entry: 0 to 3 and minus, or 4 to 9.
+one_side() {
+    [[ $1 =~ ^-?[0-3]+$ || $1 =~ ^[4-9]+$ ]]
 }
 
 type_on_pad() {
@@ -248,11 +257,18 @@ if [[ $mode == pad ]]; then
     hear '^Answer text\.$' '"Answer text." for the focused entry'
     hear "^$EQUATION_WORDS\.\$" 'the equation' next
     take_equation
+    while ! one_side "$RESULT"; do
+        xdotool key alt+1
+        xs_expect_line "(1, 9)"
+        hear "^Level 1\\. $EQUATION_WORDS\\.\$" "'Level 1.' and an equation after Alt+1"
+        take_equation
+    done
     # A wrong answer on the pad, checked with its check key: heard as after Enter.
-    type_on_pad "$((RESULT + 1))"
+    wrong=$((RESULT == 0 ? 1 : 0))
+    type_on_pad "$wrong"
     press_by_ear check
     xs_expect_line "$RESULT"
-    xs_expect_line "$((RESULT + 1))"
+    xs_expect_line "$wrong"
     xs_expect_line "[color=ff3333]Bad :([/color]"
     hear "^$(literally "Bad :( $EQUATION.")\$" "'Bad :( $EQUATION.' after a wrong answer on the pad"
     # The right one.
