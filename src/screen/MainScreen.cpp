@@ -191,8 +191,6 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     font.setFamily(FONT_FAMILY);
     setFont(font);
 
-    tlo = loadPicture(QStringLiteral("images/rec833.png"));
-
     const QSize panel = fraction(WINDOW_SIZE, 0.9, 0.3);
 
     poziomy = gridPanel(4, this);
@@ -470,8 +468,9 @@ void MainScreen::paintEvent(QPaintEvent *)
     const QRect scene = skala->map(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height()));
     if (scene != rect())
         painter.fillRect(rect(), MARGIN_COLOUR);
-    // Drawn for the size shown, from the copy of the picture made for it.
-    if (pictureRatio(skala->factor()) != tlo.devicePixelRatio())
+    // Drawn for the size shown, from the copy of the picture made for it; decoded when first
+    // drawn, so that a full-screen start decodes only the copy it shows.
+    if (tlo.isNull() || pictureRatio(skala->factor()) != tlo.devicePixelRatio())
         tlo = loadPicture(QStringLiteral("images/rec833.png"), skala->factor());
     painter.drawPixmap(scene, tlo);
 }
