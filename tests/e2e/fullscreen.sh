@@ -7,7 +7,8 @@
 # The game with --fullscreen on a private X server of the given size, with or without the
 # number pad: the window covers the screen, the scene is scaled by one factor and centred, the
 # pad stands beside it, and a game is played by clicks where the scaled widgets are shown (on
-# the pad's keys, or by typing and the check button without it). F11 gives the window back.
+# the pad's keys, or by typing and the check button without it). Alt+1 works as in the window,
+# and F11 gives the window back.
 # Usage: fullscreen.sh WIDTHxHEIGHT pad|nopad PATH/TO/tivelo
 # With TIVELO_E2E_SHOTS=DIR the screenshots taken are kept there.
 set -euo pipefail
@@ -159,6 +160,9 @@ fi
 click_at 490 110
 xs_expect_line "(0, 20)"
 play_level 2
+# The shortcuts work as in the window.
+xdotool key alt+1
+xs_expect_line "(1, 9)"
 
 # F11 gives the window back at the size it is laid out for.
 xdotool key F11
