@@ -2,8 +2,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The game's pictures, by name: each is images/NAME.png with a copy drawn at twice the size,
-# images/NAME@2x.png. The screen compiles them in, tools/drawimages draws them and the tests
+# The game's pictures, by name: each is images/NAME.png with copies drawn at twice and four
+# times the size, images/NAME@2x.png and images/NAME@4x.png. The screen compiles them in, tools/drawimages draws them and the tests
 # check them, all from this one list.
-set(TIVELO_PICTURES rec833 green green_p yelow yellow_p red red_p white good bad)
+# The scene's own, and the number pad's, which shows beside it only on touch screens or on request.
+set(TIVELO_SCENE_PICTURES rec833 green green_p yelow yellow_p red red_p white good bad)
+set(TIVELO_PAD_PICTURES key key_p key_minus key_minus_p key_erase key_erase_p key_check key_check_p)
+set(TIVELO_PICTURES ${TIVELO_SCENE_PICTURES} ${TIVELO_PAD_PICTURES})
 list(JOIN TIVELO_PICTURES " " TIVELO_PICTURE_NAMES)
+list(JOIN TIVELO_SCENE_PICTURES " " TIVELO_SCENE_PICTURE_NAMES)
+list(JOIN TIVELO_PAD_PICTURES " " TIVELO_PAD_PICTURE_NAMES)

@@ -15,7 +15,10 @@ declare -A needs=(
     [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base build-essential dpkg-dev debhelper
         openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core
         weston qt6-wayland xclip python3
-        orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps"
+        orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps
+        qt6-virtualkeyboard-plugin qml6-module-qtquick qml6-module-qtquick-virtualkeyboard qml6-module-qtquick-layouts
+        qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-controls
+        qml6-module-qtquick-templates qml6-module-qt-labs-folderlistmodel"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} build-essential dpkg-dev debhelper appstream"
     [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"

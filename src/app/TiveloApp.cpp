@@ -11,10 +11,17 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QInputDevice>
 #include <QPalette>
+#include <QStringList>
 #include <QToolTip>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -55,6 +62,14 @@ QPalette gamePalette()
     return palette;
 }
 
+bool touchScreenFound()
+{
+    const auto devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
+}
+
 } // namespace
 
 TiveloApp::TiveloApp(int &argc, char **argv)
@@ -74,10 +89,48 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     setWindowIcon(QIcon(tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png"))));
 }
 
+void TiveloApp::readOptions()
+{
+    if (const auto problem = setOptions(arguments())) {
+        std::cerr << "tivelo: " << problem->toStdString() << std::endl;
+        std::exit(1);
+    }
+}
+
+std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("An arithmetic drill game for children."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption withPad(QStringLiteral("keypad"), QStringLiteral("Show the number pad beside the game."));
+    const QCommandLineOption withoutPad(QStringLiteral("no-keypad"),
+                                        QStringLiteral("Never show the number pad, even on a touchscreen."));
+    const QCommandLineOption full(QStringLiteral("fullscreen"),
+                                  QStringLiteral("Fill the screen, the game scaled up to fit (F11 toggles)."));
+    parser.addOptions({withPad, withoutPad, full});
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    keypad.reset();
+    if (parser.isSet(withoutPad))
+        keypad = false;
+    else if (parser.isSet(withPad))
+        keypad = true;
+    fullScreen = parser.isSet(full);
+    return std::nullopt;
+}
+
 std::unique_ptr<MainScreen> TiveloApp::build() const
 {
     auto screen = std::make_unique<MainScreen>();
     screen->setWindowTitle(QStringLiteral("Tivelo"));
-    screen->setFixedSize(tivelo::WINDOW_SIZE);
+    if (keypad.value_or(touchScreenFound()))
+        screen->showKeypad();
+    screen->setFixedSize(screen->sceneSize());
+    if (fullScreen)
+        screen->setFullScreen(true);
     return screen;
 }

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class MainScreen;
 
@@ -17,6 +20,17 @@ class TiveloApp : public QApplication
 public:
     TiveloApp(int &argc, char **argv);
 
-    // The window: a new screen, titled and fixed at the size its layout is drawn for.
+    // Takes the program's options (--keypad, --no-keypad, --fullscreen) from its arguments;
+    // on --help, or an option it does not know, it says so and ends the program.
+    void readOptions();
+    // The same from the given arguments (the program's name first); what is wrong with them, if anything.
+    std::optional<QString> setOptions(const QStringList &arguments);
+
+    // The window: a new screen, titled and fixed at the size its layout is drawn for. The number
+    // pad shows beside it where a touchscreen is found or --keypad asks, never with --no-keypad.
     std::unique_ptr<MainScreen> build() const;
+
+private:
+    std::optional<bool> keypad;
+    bool fullScreen = false;
 };

@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
     StartupMessages startup;
     TiveloApp app(argc, argv);
     startup.release();
+    app.readOptions();
 
     // A logout or a kill leaves through the normal exit, so the lines that wait get their time.
     const QuitSignals quitSignals({SIGTERM, SIGHUP});

@@ -8,6 +8,8 @@
 #include "DigitRowShortcuts.h"
 #include "LevelButton.h"
 #include "MarkupLabel.h"
+#include "NumberPad.h"
+#include "SceneScale.h"
 #include "markup.h"
 #include "pictures.h"
 #include "textfit.h"
@@ -17,10 +19,15 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QInputDevice>
+#include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStringEncoder>
 #include <QTimer>
@@ -49,6 +56,8 @@ constexpr int BIG_TEXT_PX = 70;
 const QColor LIGHT_TEXT(0xf5, 0xf5, 0xf5);
 // The check button's face is the style's own, tinted by this colour.
 const QColor GREEN = QColor::fromRgbF(0, 1, 0, 1);
+// Around the scene where full screen leaves room: the background's darkest blue.
+const QColor MARGIN_COLOUR(0x04, 0x12, 0x20);
 
 QString fromRules(std::string_view text)
 {
@@ -195,8 +204,6 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     font.setFamily(FONT_FAMILY);
     setFont(font);
 
-    tlo = loadPicture(QStringLiteral("images/rec833.png"));
-
     const QSize panel = fraction(WINDOW_SIZE, 0.9, 0.3);
 
     poziomy = gridPanel(4, this);
@@ -227,6 +234,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     wynik->setAccessibleName(QStringLiteral("Answer"));
     // The description, read after the name, follows the equation when the entry takes the focus.
     wynik->installEventFilter(this);
+    // An on-screen keyboard of the platform's brings its numbers, not letters.
+    wynik->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
     addCell(srodek, wynik);
     tekst_rownania();
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
@@ -250,6 +259,7 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     komunikat_button = new QLabel(this);
     komunikat_button->setObjectName(QStringLiteral("komunikat_button"));
     komunikat_button->setAlignment(Qt::AlignCenter);
+    komunikat_button->setScaledContents(true);
     QRect feedback(QPoint(), fraction(panel, 0.1, 0.4));
     feedback.moveCenter(QPoint((message.right() + check.left()) / 2, message.center().y()));
     komunikat_button->setGeometry(feedback);
@@ -272,6 +282,8 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
 
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreen, &QShortcut::activated, this, &MainScreen::toggleFullScreen);
 
     // Where fontconfig gives another, wider face, each big text shrinks just enough to fit its
     // box. The grids place their cells now, so that the boxes have their sizes.
@@ -287,6 +299,59 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     }};
     for (const auto &[widget, shown] : texts)
         widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
+
+    // Everything above is laid out for scale 1; shown at another size, this scales it.
+    skala = new SceneScale(this);
+    skala->capture(this);
+}
+
+void MainScreen::showKeypad()
+{
+    if (klawiatura)
+        return;
+    klawiatura = new NumberPad(wynik, this);
+    klawiatura->setGeometry(windowRect(WINDOW_SIZE.width(), 0, NumberPad::SIZE.width(), NumberPad::SIZE.height()));
+    skala->setSceneSize(QSize(WINDOW_SIZE.width() + NumberPad::SIZE.width(), WINDOW_SIZE.height()));
+    skala->capture(klawiatura);
+    // A hidden window is fitted when it is shown at its size.
+    if (isVisible())
+        skala->fit(size());
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+            &MainScreen::keepPlatformKeyboardClosed);
+    keepPlatformKeyboardClosed();
+}
+
+QSize MainScreen::sceneSize() const
+{
+    return skala->sceneSize();
+}
+
+void MainScreen::setFullScreen(bool on)
+{
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        // With no window manager to do it, the window covers its screen itself.
+        if (const QScreen *shown = screen())
+            setGeometry(shown->geometry());
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        setFixedSize(sceneSize());
+    }
+}
+
+void MainScreen::toggleFullScreen()
+{
+    setFullScreen(!isFullScreen());
+}
+
+void MainScreen::resizeEvent(QResizeEvent *event)
+{
+    if (!skala)
+        return;
+    skala->fit(event->size());
+    showFeedback(*feedback);
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
@@ -336,6 +401,32 @@ QString MainScreen::spokenEquation() const
 void MainScreen::show_keyboard()
 {
     wynik->setFocus(Qt::OtherFocusReason);
+    askPlatformKeyboard();
+}
+
+void MainScreen::askPlatformKeyboard()
+{
+    // Where there is no platform keyboard, this does nothing. Qt 6.4's Wayland input method
+    // dereferences the seat without looking: where a compositor offers none, there is no device.
+    if (!klawiatura && wynik->hasFocus() && !QInputDevice::devices().isEmpty())
+        QGuiApplication::inputMethod()->show();
+}
+
+void MainScreen::changeEvent(QEvent *event)
+{
+    // An input method shows its keyboard only for the active window's focused entry, which at
+    // start the desktop makes this one a moment after the first answer is asked for. The entry
+    // gets the focus after this event.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &MainScreen::askPlatformKeyboard);
+    QWidget::changeEvent(event);
+}
+
+// The pad is the keyboard while it shows; the platform's would cover the scene.
+void MainScreen::keepPlatformKeyboardClosed()
+{
+    if (QGuiApplication::inputMethod()->isVisible())
+        QGuiApplication::inputMethod()->hide();
 }
 
 void MainScreen::ustaw_poziom(int val)
@@ -367,7 +458,9 @@ void MainScreen::sprawdzenie_wyniku()
 
 void MainScreen::showFeedback(const Outcome &outcome)
 {
-    komunikat_button->setPixmap(loadPicture(outcome.picture));
+    feedback = &outcome;
+    // Drawn from the copy made for the size shown, filling the label as the scene scales.
+    komunikat_button->setPixmap(loadPicture(outcome.picture, skala ? skala->factor() : 1.0));
     komunikat_button->setAccessibleName(outcome.name);
     // The blank picture is transparent. Hidden, it is nothing to a screen reader either: Qt tells
     // it invisible, and tells it when it shows again.
@@ -387,5 +480,12 @@ bool MainScreen::eventFilter(QObject *watched, QEvent *event)
 void MainScreen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height()), tlo);
+    const QRect scene = skala->map(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height()));
+    if (scene != rect())
+        painter.fillRect(rect(), MARGIN_COLOUR);
+    // Drawn for the size shown, from the copy of the picture made for it; decoded when first
+    // drawn, so that a full-screen start decodes only the copy it shows.
+    if (tlo.isNull() || pictureRatio(skala->factor()) != tlo.devicePixelRatio())
+        tlo = loadPicture(QStringLiteral("images/rec833.png"), skala->factor());
+    painter.drawPixmap(scene, tlo);
 }

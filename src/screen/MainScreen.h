@@ -12,10 +12,12 @@
 class Announcer;
 class LevelButton;
 class MarkupLabel;
+class NumberPad;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SceneScale;
 
 namespace tivelo {
 struct Outcome;
@@ -35,12 +37,26 @@ public:
     // The level in play, for tests to read.
     tivelo::Zakres level() const { return gra.poziom(); }
 
+    // Puts the number pad beside the scene, for a player with no keyboard; the window grows by it.
+    void showKeypad();
+    // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
+    QSize sceneSize() const;
+
+public Q_SLOTS:
+    // Full screen, the scene scaled to fill it; otherwise the window at its own size.
+    void setFullScreen(bool on);
+    void toggleFullScreen();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private Q_SLOTS:
     void show_keyboard();
+    void askPlatformKeyboard();
+    void keepPlatformKeyboardClosed();
     void ustaw_poziom(int val);
     void sprawdzenie_wyniku();
 
@@ -70,4 +86,8 @@ private:
     QLabel *komunikat_button = nullptr;
     QPushButton *b4 = nullptr;
     Announcer *lektor = nullptr;
+    NumberPad *klawiatura = nullptr;
+    SceneScale *skala = nullptr;
+    // What the feedback picture shows, drawn again when the scene changes size.
+    const tivelo::Outcome *feedback = nullptr;
 };

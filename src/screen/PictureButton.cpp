@@ -10,6 +10,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include <algorithm>
+
 PictureButton::PictureButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
@@ -33,12 +35,20 @@ void PictureButton::setPressedPicture(const QString &path)
     update();
 }
 
-// Faces are decoded when first drawn, so a face that is never shown costs nothing.
+// Faces are decoded when first drawn, so a face that is never shown costs nothing. A button
+// shown larger than its picture (a scaled scene) takes the copy drawn for that size.
 const QPixmap &PictureButton::face(bool pressed) const
 {
     QPixmap &pixmap = pressed ? m_pressed : m_normal;
+    const QString &path = pressed ? m_pressedPath : m_normalPath;
     if (pixmap.isNull())
-        pixmap = tivelo::loadPicture(pressed ? m_pressedPath : m_normalPath);
+        pixmap = tivelo::loadPicture(path);
+    const QSizeF natural = pixmap.deviceIndependentSize();
+    if (natural.isEmpty())
+        return pixmap;
+    const qreal scale = std::max(width() / natural.width(), height() / natural.height());
+    if (tivelo::pictureRatio(scale) != pixmap.devicePixelRatio())
+        pixmap = tivelo::loadPicture(path, scale);
     return pixmap;
 }
 

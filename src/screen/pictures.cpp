@@ -35,15 +35,27 @@ QPixmap decode(const QString &resource, qreal ratio)
 
 } // namespace
 
-QPixmap loadPicture(const QString &path)
+qreal pictureRatio(qreal scale)
 {
-    // Every picture also comes drawn at twice its size, for screens that scale the window up.
-    // It is decoded only there, so a normal start pays nothing for it.
-    if (qApp && qApp->devicePixelRatio() > 1.0) {
+    const qreal needed = scale * (qApp ? qApp->devicePixelRatio() : 1.0);
+    // The smallest copy with a pixel for every pixel shown; a larger one is only scaled down.
+    for (const qreal ratio : {1.0, 2.0})
+        if (needed <= ratio)
+            return ratio;
+    return 4.0;
+}
+
+QPixmap loadPicture(const QString &path, qreal scale)
+{
+    // Every picture also comes drawn at twice and four times its size, for screens that scale
+    // the window up and for a scene scaled up to fill the screen. A copy is decoded only where
+    // it is needed, so a normal start pays nothing for it.
+    const qreal ratio = pictureRatio(scale);
+    if (ratio > 1.0) {
         QString large = QStringLiteral(":/") + path;
-        large.insert(large.lastIndexOf(u'.'), QStringLiteral("@2x"));
+        large.insert(large.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(int(ratio)));
         if (QFile::exists(large))
-            return decode(large, 2.0);
+            return decode(large, ratio);
     }
     return decode(QStringLiteral(":/") + path, 1.0);
 }

@@ -4,8 +4,10 @@
 
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtMath>
 
 namespace tivelo {
 
@@ -16,6 +18,18 @@ inline constexpr QSize WINDOW_SIZE{800, 600};
 constexpr QRect windowRect(int x, int y, int width, int height)
 {
     return QRect(x, WINDOW_SIZE.height() - y - height, width, height);
+}
+
+// A rectangle of the screen as laid out above, shown `factor` times as large with the scene's
+// corner at `origin`: the one place that scales. Edges are rounded rather than sizes, so that
+// rectangles that touch at scale 1 touch at any scale.
+inline QRect scaledRect(const QRect &rect, qreal factor, QPoint origin)
+{
+    const int left = qRound(rect.x() * factor);
+    const int top = qRound(rect.y() * factor);
+    const int right = qRound((rect.x() + rect.width()) * factor);
+    const int bottom = qRound((rect.y() + rect.height()) * factor);
+    return QRect(origin.x() + left, origin.y() + top, right - left, bottom - top);
 }
 
 } // namespace tivelo

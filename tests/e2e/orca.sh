@@ -9,14 +9,18 @@
 # what Orca says. Orca logs every utterance as a "SPEECH OUTPUT:" line, so no speech server
 # is needed. Checked: the equation when the window gets the focus, a wrong answer, a right
 # one, a wrong one by the check button, Alt+2, and Space on the selected tile after Tab.
-# Usage: orca.sh PATH/TO/tivelo
+# With "pad", the game shows its number pad instead, and is played on it through Orca's flat
+# review alone: each key found by the name Orca says, pressed with Orca's left click, and the
+# check key heard to bring the outcome as Enter does.
+# Usage: orca.sh PATH/TO/tivelo [pad]
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
 source "$here/xsession.sh"
 
-game=${1:?usage: orca.sh PATH/TO/tivelo}
+game=${1:?usage: orca.sh PATH/TO/tivelo [pad]}
+mode=${2:-keys}
 started=$(date +%s%N)
 WAIT=10   # seconds for each awaited utterance; Orca takes well under one
 
@@ -77,7 +81,8 @@ HEARD=
 
 read_log() {
     [[ -f $LOG ]] || return 0
-    mapfile -t SPOKEN < <(sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$LOG")
+    # Flat review's utterances end in a list of attributes, the others in one.
+    mapfile -t SPOKEN < <(sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *\[\?{.*$/\1/p" "$LOG")
 }
 
 # An utterance that no check asked for: never a role said on its own, never an equation said
@@ -153,8 +158,65 @@ type_by_ear() {
     done
 }
 
+# Orca's flat review, on the keypad with Num Lock off: previous line, next item, left click.
+review_key() {
+    xdotool key "$1"
+    hear '' "something after $1" next
+}
+
+# The pad's rows as flat review says them; the top one follows the level tiles on their line.
+declare -A PAD_ROW=([7]="7 8 9" [8]="7 8 9" [9]="7 8 9" [4]="4 5 6" [5]="4 5 6" [6]="4 5 6"
+    [1]="1 2 3" [2]="1 2 3" [3]="1 2 3" [minus]="minus 0 erase" [0]="minus 0 erase"
+    [erase]="minus 0 erase" [check]="check")
+
+# Finds the pad key Orca calls NAME by flat review and has Orca click it: for a row above the
+# answer entry, up to the top line and down to the row; for one below it, down to the bottom
+# line and up to the row; then along the row. Flat review puts the entry's caret where it passes
+# through the entry's text, so an answer is typed on one side of it (see one_side).
+press_by_ear() {
+    local name=$1 row=${PAD_ROW[$1]} i end=statusbar there=KP_Home back=KP_Prior
+    if [[ $name != [4-9] ]]; then
+        end=check there=KP_Prior back=KP_Home
+    fi
+    for ((i = 0; i < 12; i++)); do
+        review_key "$there"
+        [[ $HEARD == *"$end" ]] && break
+    done
+    for ((i = 0; i < 12; i++)); do
+        [[ $HEARD == *"$row" ]] && break
+        review_key "$back"
+    done
+    [[ $HEARD == *"$row" ]] || fail "flat review found no line ending in '$row'"
+    # From the line's first item on.
+    review_key KP_Begin
+    for ((i = 0; i < 12; i++)); do
+        [[ $HEARD == "$name" ]] && break
+        review_key KP_Right
+    done
+    [[ $HEARD == "$name" ]] || fail "flat review found no key Orca calls '$name'"
+    xdotool key KP_Divide
+}
+
+# A result typed with the keys of one side of the entry: 0 to 3 and minus, or 4 to 9.
+one_side() {
+    [[ $1 =~ ^-?[0-3]+$ || $1 =~ ^[4-9]+$ ]]
+}
+
+type_on_pad() {
+    local text=$1 i c
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        [[ $c == - ]] && c=minus
+        press_by_ear "$c"
+    done
+}
+
 # --- A desktop of its own: X server, session bus, accessibility bus and registry, Orca.
-xs_start_xvfb 800x600
+if [[ $mode == pad ]]; then
+    xs_start_xvfb 1024x768
+else
+    xs_start_xvfb 800x600
+fi
 trap cleanup EXIT
 export HOME=$XS_DIR/home XDG_CONFIG_HOME=$XS_DIR/config XDG_DATA_HOME=$XS_DIR/data XDG_CACHE_HOME=$XS_DIR/cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XS_DIR/orca-prefs"
@@ -196,8 +258,42 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 ORCA_PID=$!
 hear '^Screen reader on\.?$' '"Screen reader on."'
 
-# --- The game, played by ear.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [[ $mode == pad ]]; then
+    xs_start_game "$game" --keypad
+    xs_expect_line "(1, 9)"
+    xs_expect_line "(100, 30)"
+    xs_focus
+    hear '^Answer text\.$' '"Answer text." for the focused entry'
+    hear "^$EQUATION_WORDS\.\$" 'the equation' next
+    take_equation
+    while ! one_side "$RESULT"; do
+        xdotool key alt+1
+        xs_expect_line "(1, 9)"
+        hear "^Level 1\\. $EQUATION_WORDS\\.\$" "'Level 1.' and an equation after Alt+1"
+        take_equation
+    done
+    # A wrong answer on the pad, checked with its check key: heard as after Enter.
+    wrong=$((RESULT == 0 ? 1 : 0))
+    type_on_pad "$wrong"
+    press_by_ear check
+    xs_expect_line "$RESULT"
+    xs_expect_line "$wrong"
+    xs_expect_line "[color=ff3333]Bad :([/color]"
+    hear "^$(literally "Bad :( $EQUATION.")\$" "'Bad :( $EQUATION.' after a wrong answer on the pad"
+    # The right one.
+    type_on_pad "$RESULT"
+    press_by_ear check
+    xs_expect_line "$RESULT"
+    xs_expect_line "$RESULT"
+    xs_expect_line "(1, 9)"
+    xs_expect_line "(1, 9)"
+    hear "^Good :\\) $EQUATION_WORDS\\.\$" "'Good :)' and a new equation after a right answer on the pad"
+    echo "e2e orca with the pad passed; Orca said ${#SPOKEN[@]} utterances, the last: '${SPOKEN[-1]}'"
+    exit 0
+fi
+
+# --- The game, played by ear.
 xs_start_game "$game"
 xs_expect_line "(1, 9)"
 xs_expect_line "(100, 30)"

@@ -58,12 +58,14 @@ xs_start_xvfb() {
     export DISPLAY=:$number
 }
 
-# Starts the game on the X server and waits for its window; XS_WID is the window's id.
+# Starts the game, with any further arguments as its options, on the X server and waits for its
+# window; XS_WID is the window's id.
 xs_start_game() {
     local binary=$1
+    shift
     [[ -x $binary ]] || xs_fail "no game binary at '$binary'"
     mkfifo "$XS_DIR/game.out"
-    QT_QPA_PLATFORM=xcb "$binary" </dev/null >"$XS_DIR/game.out" 2>"$XS_DIR/game.err" &
+    QT_QPA_PLATFORM=xcb "$binary" "$@" </dev/null >"$XS_DIR/game.out" 2>"$XS_DIR/game.err" &
     XS_GAME_PID=$!
     exec {XS_OUT}<"$XS_DIR/game.out"
     xs_wait_window

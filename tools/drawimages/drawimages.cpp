@@ -2,14 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws every picture the game uses, at 1x and 2x.
+// Draws every picture the game uses, at 1x, 2x and 4x.
 //
 // Usage: drawimages <output-folder>
 // Run with QT_QPA_PLATFORM=offscreen when there is no display.
 //
 // Each picture is a function that paints in 1x (logical) coordinates; the
-// painter is scaled before the call, so the @2x file is the same vector
-// drawing rendered at double resolution rather than an enlarged bitmap.
+// painter is scaled before the call, so the @2x and @4x files are the same
+// vector drawing rendered at higher resolution rather than an enlarged bitmap.
+// The @4x copies are for a scene scaled up to fill a board-sized screen.
 
 #include <QColor>
 #include <QDir>
@@ -39,7 +40,7 @@ const QColor kBadColour(0xff, 0x33, 0x33);
 bool savePicture(const QString &dir, const QString &name, QSize size,
                  bool opaque, const DrawFn &draw)
 {
-    for (int scale : {1, 2}) {
+    for (int scale : {1, 2, 4}) {
         // The background never needs alpha; dropping it keeps the file small.
         QImage img(size * scale,
                    opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -50,7 +51,7 @@ bool savePicture(const QString &dir, const QString &name, QSize size,
             p.scale(scale, scale);
             draw(p);
         }
-        const QString file = dir + '/' + name + (scale == 2 ? "@2x" : "") + ".png";
+        const QString file = dir + '/' + name + (scale > 1 ? QStringLiteral("@%1x").arg(scale) : QString()) + ".png";
         if (!img.save(file, "PNG", 0)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return false;
@@ -328,6 +329,103 @@ void drawBlank(QPainter &)
     // Placeholder shown before any answer: deliberately empty.
 }
 
+// ------------------------------------------------------------ number pad
+
+// A pad key is a rounded cap on a darker base; held down, the cap sinks onto the base, so the
+// press shows by shape and not only by colour. The game draws a digit key's sign as its text.
+struct KeyColours {
+    QColor top;
+    QColor bottom;
+    QColor edge;
+};
+
+const KeyColours kKeyPlain{QColor(0xff, 0xff, 0xff), QColor(0xe6, 0xe3, 0xd6), QColor(0x5a, 0x6e, 0x80)};
+const KeyColours kKeyHeld{QColor(0xc9, 0xd8, 0xe4), QColor(0xa9, 0xbe, 0xcf), QColor(0x2c, 0x44, 0x5a)};
+const KeyColours kCheckPlain{QColor(0x5c, 0xee, 0x7a), QColor(0x12, 0xb0, 0x3e), QColor(0x0a, 0x5e, 0x24)};
+const KeyColours kCheckHeld{QColor(0x2e, 0xb8, 0x4e), QColor(0x0a, 0x80, 0x2c), QColor(0x05, 0x40, 0x18)};
+
+constexpr qreal kKeyRadius = 14;
+constexpr qreal kKeySink = 5;
+
+// The cap's rectangle in a key of the given size, raised or sunk.
+QRectF keyCap(QSizeF size, bool held)
+{
+    const QRectF whole(QPointF(2, 2), size - QSizeF(4, 4 + kKeySink));
+    return held ? whole.translated(0, kKeySink) : whole;
+}
+
+void drawKey(QPainter &p, QSizeF size, const KeyColours &c, bool held)
+{
+    // The base, seen below the cap while it is up.
+    const QRectF base(QPointF(2, 2 + kKeySink), size - QSizeF(4, 4 + kKeySink));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x04, 0x12, 0x20, 170));
+    p.drawRoundedRect(base, kKeyRadius, kKeyRadius);
+
+    const QRectF cap = keyCap(size, held);
+    QLinearGradient g(cap.topLeft(), cap.bottomLeft());
+    g.setColorAt(0.0, c.top);
+    g.setColorAt(1.0, c.bottom);
+    QPen edge(c.edge);
+    edge.setWidthF(2.0);
+    p.setPen(edge);
+    p.setBrush(g);
+    p.drawRoundedRect(cap, kKeyRadius, kKeyRadius);
+}
+
+QPen signPen(const QColor &colour, qreal width)
+{
+    QPen pen(colour);
+    pen.setWidthF(width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+const QColor kSignColour(0x14, 0x38, 0x52);
+
+void drawMinusKey(QPainter &p, QSizeF size, bool held)
+{
+    drawKey(p, size, held ? kKeyHeld : kKeyPlain, held);
+    const QPointF c = keyCap(size, held).center();
+    p.setPen(signPen(kSignColour, 8.0));
+    p.drawLine(c - QPointF(14, 0), c + QPointF(14, 0));
+}
+
+void drawEraseKey(QPainter &p, QSizeF size, bool held)
+{
+    drawKey(p, size, held ? kKeyHeld : kKeyPlain, held);
+    // A key pointing left with a cross in it: the character before goes.
+    const QPointF c = keyCap(size, held).center();
+    QPainterPath arrow;
+    arrow.moveTo(c + QPointF(-22, 0));
+    arrow.lineTo(c + QPointF(-10, -14));
+    arrow.lineTo(c + QPointF(20, -14));
+    arrow.lineTo(c + QPointF(20, 14));
+    arrow.lineTo(c + QPointF(-10, 14));
+    arrow.closeSubpath();
+    p.setPen(signPen(kSignColour, 4.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arrow);
+    p.setPen(signPen(kSignColour, 4.5));
+    p.drawLine(c + QPointF(-1, -6), c + QPointF(11, 6));
+    p.drawLine(c + QPointF(11, -6), c + QPointF(-1, 6));
+}
+
+void drawCheckKey(QPainter &p, QSizeF size, bool held)
+{
+    drawKey(p, size, held ? kCheckHeld : kCheckPlain, held);
+    // The tick of a right answer, white on green as the check button is green.
+    const QPointF c = keyCap(size, held).center();
+    QPainterPath tick;
+    tick.moveTo(c + QPointF(-20, 1));
+    tick.lineTo(c + QPointF(-6, 15));
+    tick.lineTo(c + QPointF(22, -15));
+    p.setPen(signPen(Qt::white, 9.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+
 // ---------------------------------------------------------- contrast check
 
 double channelToLinear(double c)
@@ -435,6 +533,18 @@ int main(int argc, char **argv)
     ok &= savePicture(dir, "good", mark, false, drawGood);
     ok &= savePicture(dir, "bad", mark, false, drawBad);
 
+    // The number pad beside the scene: keys at least 64 px on a side, each in its normal and held state.
+    const QSize key(64, 80);
+    const QSize wide(208, 80);
+    for (const bool held : {false, true}) {
+        const QString state = held ? QStringLiteral("_p") : QString();
+        ok &= savePicture(dir, "key" + state, key, false,
+                          [&](QPainter &p) { drawKey(p, key, held ? kKeyHeld : kKeyPlain, held); });
+        ok &= savePicture(dir, "key_minus" + state, key, false, [&](QPainter &p) { drawMinusKey(p, key, held); });
+        ok &= savePicture(dir, "key_erase" + state, key, false, [&](QPainter &p) { drawEraseKey(p, key, held); });
+        ok &= savePicture(dir, "key_check" + state, wide, false, [&](QPainter &p) { drawCheckKey(p, wide, held); });
+    }
+
     if (!ok)
         return 1;
     // The build compiles in the pictures it lists: one in the folder but not listed, or listed
@@ -442,7 +552,7 @@ int main(int argc, char **argv)
     const QStringList listed = QStringLiteral(TIVELO_PICTURES).split(u' ');
     QSet<QString> found;
     for (QString file : QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files))
-        found << file.remove(QStringLiteral(".png")).remove(QStringLiteral("@2x"));
+        found << file.remove(QStringLiteral(".png")).remove(QStringLiteral("@2x")).remove(QStringLiteral("@4x"));
     if (found != QSet<QString>(listed.begin(), listed.end())) {
         QStringList names = found.values();
         names.sort();

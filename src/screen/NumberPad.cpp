@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "NumberPad.h"
+
+#include "PictureButton.h"
+#include "window.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+constexpr int MARGIN = 8;
+constexpr int COLUMN_GAP = 8;
+constexpr int ROW_GAP = 14;
+constexpr int ROWS = 5;
+constexpr int SIGN_PX = 52;
+
+struct Key {
+    Qt::Key key;
+    const char *name; // the object's name and the one a screen reader says
+    const char *picture;
+    int column;
+    int row; // from the top
+    int columns;
+};
+
+// A phone's order, 7 8 9 on top, so that 0 sits by minus and erase; check below, as wide as a row.
+constexpr std::array<Key, 13> KEYS{{
+    {Qt::Key_7, "7", "key", 0, 0, 1},
+    {Qt::Key_8, "8", "key", 1, 0, 1},
+    {Qt::Key_9, "9", "key", 2, 0, 1},
+    {Qt::Key_4, "4", "key", 0, 1, 1},
+    {Qt::Key_5, "5", "key", 1, 1, 1},
+    {Qt::Key_6, "6", "key", 2, 1, 1},
+    {Qt::Key_1, "1", "key", 0, 2, 1},
+    {Qt::Key_2, "2", "key", 1, 2, 1},
+    {Qt::Key_3, "3", "key", 2, 2, 1},
+    {Qt::Key_Minus, "minus", "key_minus", 0, 3, 1},
+    {Qt::Key_0, "0", "key", 1, 3, 1},
+    {Qt::Key_Backspace, "erase", "key_erase", 2, 3, 1},
+    {Qt::Key_Return, "check", "key_check", 0, 4, 3},
+}};
+
+// The rows stand in the middle of the pad's height.
+constexpr int ROWS_HEIGHT = ROWS * NumberPad::KEY.height() + (ROWS - 1) * ROW_GAP;
+constexpr int BOTTOM = (NumberPad::SIZE.height() - ROWS_HEIGHT) / 2;
+
+QRect keyRect(const Key &key)
+{
+    const int x = MARGIN + key.column * (NumberPad::KEY.width() + COLUMN_GAP);
+    const int y = BOTTOM + (ROWS - 1 - key.row) * (NumberPad::KEY.height() + ROW_GAP);
+    const int width = key.columns * NumberPad::KEY.width() + (key.columns - 1) * COLUMN_GAP;
+    return tivelo::windowRect(x, y, width, NumberPad::KEY.height());
+}
+
+} // namespace
+
+NumberPad::NumberPad(QWidget *target, QWidget *parent)
+    : QWidget(parent)
+    , target(target)
+{
+    setObjectName(QStringLiteral("klawiatura"));
+    resize(SIZE);
+    keys = new QButtonGroup(this);
+    keys->setExclusive(false);
+    QFont font = this->font();
+    font.setPixelSize(SIGN_PX);
+    font.setBold(true);
+    for (const Key &key : KEYS) {
+        const QString name = QString::fromLatin1(key.name);
+        // A digit's sign is text in the game's font; the others are drawn on their faces.
+        auto *button = new PictureButton(name.size() == 1 ? name : QString(), this);
+        button->setObjectName(QStringLiteral("key_") + name);
+        button->setAccessibleName(name);
+        button->setNormalPicture(QStringLiteral("images/%1.png").arg(QLatin1String(key.picture)));
+        button->setPressedPicture(QStringLiteral("images/%1_p.png").arg(QLatin1String(key.picture)));
+        button->setFont(font);
+        // The answer entry keeps the keyboard, for a real keyboard beside the pad.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(keyRect(key));
+        keys->addButton(button, key.key);
+    }
+    connect(keys, &QButtonGroup::idClicked, this, &NumberPad::press);
+}
+
+void NumberPad::press(int key)
+{
+    const auto code = Qt::Key(key);
+    const bool printable = code == Qt::Key_Minus || (code >= Qt::Key_0 && code <= Qt::Key_9);
+    const QString text = printable ? QString(QChar(key)) : QString();
+    QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &up);
+}
+
+void NumberPad::paintEvent(QPaintEvent *)
+{
+    // The background picture's sky, carried on beside it (tools/drawimages draws the same stops).
+    QPainter painter(this);
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0.0, QColor(0x1a, 0x4d, 0x66));
+    sky.setColorAt(0.55, QColor(0x11, 0x33, 0x4c));
+    sky.setColorAt(1.0, QColor(0x08, 0x19, 0x2a));
+    painter.fillRect(rect(), sky);
+}

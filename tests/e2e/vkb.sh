@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game under Qt Virtual Keyboard on a private 1024x768 X server: its numbers layout comes up
+# at start with no tap on the entry, and again after an answer; keys pressed on it are judged as
+# typed ones. With --keypad the game's own pad is the keyboard and the platform's stays closed.
+# Usage: vkb.sh PATH/TO/tivelo
+# With TIVELO_E2E_SHOTS=DIR the screenshots taken are kept there.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=xsession.sh
+source "$here/xsession.sh"
+
+game=${1:?usage: vkb.sh PATH/TO/tivelo}
+fail() { xs_fail "$*"; }
+[[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforminputcontexts/libqtvirtualkeyboardplugin.so ]] ||
+    fail "Qt Virtual Keyboard is not installed (scripts/install-deps.sh test)"
+export QT_IM_MODULE=qtvirtualkeyboard
+
+# The keyboard docks along the bottom of the screen in a window of its own. Its numbers layout
+# at 1024x768, as Qt 6.4 draws it: digits in the middle, minus on the left, Enter and hide on
+# the right.
+declare -A KEY=(
+    [7]="532 495" [8]="611 495" [9]="690 495"
+    [4]="532 574" [5]="611 574" [6]="690 574"
+    [1]="532 653" [2]="611 653" [3]="690 653"
+    [0]="611 732" [-]="413 653" [enter]="769 732" [hide]="769 640"
+)
+# A strip of its background, left of the keys, and the dark faces of 7 and 0: a letters layout
+# has keys there instead, and a closed keyboard shows the game.
+LAYOUT=("180x40+20+560:#263238" "40x20+512+465:#000a12" "40x20+591+702:#000a12")
+
+keyboard_window() {
+    local wid
+    # The game's other visible window; it has no WM_NAME, only the program's class.
+    for wid in $(xdotool search --onlyvisible --class '^tivelo$' 2>/dev/null || true); do
+        [[ $wid != "$XS_WID" ]] && echo "$wid" && return 0
+    done
+    return 0
+}
+
+shot_number=0
+numbers_layout_shows() {
+    local shot=$XS_DIR/shot.png counts
+    [[ -n $(keyboard_window) ]] || return 1
+    xs_screenshot "$shot"
+    if [[ -n ${TIVELO_E2E_SHOTS:-} ]]; then
+        mkdir -p "$TIVELO_E2E_SHOTS"
+        cp "$shot" "$TIVELO_E2E_SHOTS/vkb-$((shot_number++)).png"
+    fi
+    mapfile -t counts < <(xs_count_colors "$shot" 5% "${LAYOUT[@]}")
+    ((counts[0] >= 7000 && counts[1] >= 700 && counts[2] >= 700))
+}
+
+wait_keyboard() {
+    local i
+    for ((i = 0; i < 60; i++)); do
+        numbers_layout_shows && return 0
+        sleep 0.1
+    done
+    fail "$1"
+}
+
+wait_no_keyboard() {
+    local i
+    for ((i = 0; i < 40; i++)); do
+        [[ -z $(keyboard_window) ]] && return 0
+        sleep 0.1
+    done
+    fail "$1"
+}
+
+tap_keys() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        # shellcheck disable=SC2086 # "x y"
+        xdotool mousemove ${KEY[${text:i:1}]} click 1
+    done
+}
+
+xs_start_xvfb 1024x768
+xs_start_game "$game"
+xs_expect_line "(1, 9)"
+xs_expect_line "(100, 30)"
+# Made active as a desktop does it; nothing touches the entry.
+xs_focus
+wait_keyboard "no numbers layout at start"
+
+# A wrong answer on the keyboard's keys tells the result; the keyboard stays.
+tap_keys 100
+# shellcheck disable=SC2086
+xdotool mousemove ${KEY[enter]} click 1
+xs_read_line expected 5 "no answer judged after 1, 0, 0 and Enter on the virtual keyboard"
+[[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
+xs_expect_line 100
+xs_expect_line "[color=ff3333]Bad :([/color]"
+wait_keyboard "the numbers layout is gone after an answer"
+
+# Closed, it comes back with the next answer, typed on a real keyboard this time.
+# shellcheck disable=SC2086
+xdotool mousemove ${KEY[hide]} click 1
+wait_no_keyboard "the keyboard's hide key did not close it"
+xdotool type -- 99
+xdotool key Return
+xs_expect_line "$expected"
+xs_expect_line 99
+xs_expect_line "[color=ff3333]Bad :([/color]"
+wait_keyboard "the numbers layout did not come back after an answer"
+
+# The right result on the keyboard's keys, minus included, judged as typed.
+tap_keys "$expected"
+# shellcheck disable=SC2086
+xdotool mousemove ${KEY[enter]} click 1
+xs_expect_line "$expected"
+xs_expect_line "$expected"
+xs_expect_line "(1, 9)"
+xs_expect_line "(1, 9)"
+wait_keyboard "the numbers layout is gone after a right answer"
+xs_no_line 0.3 || fail "the game wrote more than the play accounts for"
+xs_quit "with the virtual keyboard"
+
+# With the game's own pad, the platform's keyboard is never asked for.
+exec {XS_OUT}<&-
+rm -f "$XS_DIR/game.out"
+xs_start_game "$game" --keypad
+xs_expect_line "(1, 9)"
+xs_expect_line "(100, 30)"
+xs_focus
+sleep 1
+[[ -z $(keyboard_window) ]] || fail "the platform keyboard shows beside the pad"
+# A tap in the entry opens it; beside the pad it is closed again.
+xdotool mousemove 580 310 click 1
+wait_no_keyboard "the platform keyboard stays open beside the pad after a tap in the entry"
+xs_quit "with the pad"
+echo "e2e virtual keyboard passed"

@@ -1,0 +1,499 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The number pad and the scaled scene: options, a game played by touch alone, the keys as a
+// screen reader finds them, and the scene at the screen sizes a board or a tablet has.
+
+#include "LevelButton.h"
+#include "LineCapture.h"
+#include "MainScreen.h"
+#include "MarkupLabel.h"
+#include "NumberPad.h"
+#include "ShownEquation.h"
+#include "TiveloApp.h"
+#include "answerlines.h"
+#include "child.h"
+#include "outcomes.h"
+#include "pictures.h"
+#include "window.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const QStringList PAD_KEYS{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "minus", "erase", "check"};
+
+QString keyName(QChar c)
+{
+    return c == u'-' ? QStringLiteral("minus") : QString(c);
+}
+
+} // namespace
+
+class TestPad : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void options_data();
+    void options();
+    void badOptions_data();
+    void badOptions();
+    void touchscreenShowsThePad();
+    void playByTouch();
+    void eraseAndMinus();
+    void keys_data();
+    void keys();
+    void pressedFace();
+    void keyboardBesideThePad();
+    void screenReaderPressesKeys();
+    void scaled_data();
+    void scaled();
+    void fullScreenToggles();
+
+private:
+    void build(const QStringList &arguments);
+    QWidget *key(const QString &name) const { return ::child<QWidget>(*screen, qPrintable("key_" + name)); }
+    QLineEdit *entry() const { return ::child<QLineEdit>(*screen, "wynik"); }
+    QString equation() const { return ::child<QLabel>(*screen, "text_rownania")->text(); }
+    ShownEquation current() const { return *ShownEquation::read(equation()); }
+    void tap(QWidget *widget);
+    void tapText(const QString &text);
+
+    std::unique_ptr<LineCapture> output;
+    std::unique_ptr<MainScreen> screen;
+    std::unique_ptr<QPointingDevice> touchscreen;
+};
+
+void TestPad::init()
+{
+    output = std::make_unique<LineCapture>();
+}
+
+void TestPad::cleanup()
+{
+    screen.reset();
+    touchscreen.reset();
+    output.reset();
+    static_cast<TiveloApp *>(qApp)->setOptions({QStringLiteral("tivelo")});
+}
+
+void TestPad::build(const QStringList &arguments)
+{
+    const auto problem = static_cast<TiveloApp *>(qApp)->setOptions(QStringList{"tivelo"} + arguments);
+    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+    screen = static_cast<TiveloApp *>(qApp)->build();
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    output->take();
+}
+
+// A finger on the middle of the widget and off again.
+void TestPad::tap(QWidget *widget)
+{
+    if (!touchscreen)
+        touchscreen.reset(QTest::createTouchDevice());
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QTest::touchEvent(window, touchscreen.get()).press(0, at, window);
+    QTest::touchEvent(window, touchscreen.get()).release(0, at, window);
+}
+
+void TestPad::tapText(const QString &text)
+{
+    for (const QChar c : text)
+        tap(key(keyName(c)));
+}
+
+void TestPad::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("touch");
+    QTest::addColumn<bool>("pad");
+    QTest::addColumn<bool>("full");
+
+    QTest::newRow("no option") << QStringList{} << false << false << false;
+    QTest::newRow("--keypad") << QStringList{"--keypad"} << false << true << false;
+    QTest::newRow("--no-keypad") << QStringList{"--no-keypad"} << false << false << false;
+    QTest::newRow("a touchscreen") << QStringList{} << true << true << false;
+    QTest::newRow("a touchscreen, --no-keypad") << QStringList{"--no-keypad"} << true << false << false;
+    QTest::newRow("--no-keypad wins over --keypad") << QStringList{"--keypad", "--no-keypad"} << false << false << false;
+    QTest::newRow("--fullscreen") << QStringList{"--fullscreen"} << false << false << true;
+    QTest::newRow("--fullscreen --keypad") << QStringList{"--fullscreen", "--keypad"} << false << true << true;
+}
+
+void TestPad::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, touch);
+    QFETCH(bool, pad);
+    QFETCH(bool, full);
+    if (touch)
+        touchscreen.reset(QTest::createTouchDevice());
+    build(arguments);
+
+    const auto *numberPad = screen->findChild<NumberPad *>();
+    QCOMPARE(numberPad != nullptr, pad);
+    const QSize laidOut = pad ? QSize(800 + NumberPad::SIZE.width(), 600) : QSize(800, 600);
+    QCOMPARE(screen->sceneSize(), laidOut);
+    QCOMPARE(screen->isFullScreen(), full);
+    if (full) {
+        QCOMPARE(screen->geometry(), screen->screen()->geometry());
+    } else {
+        QCOMPARE(screen->size(), laidOut);
+        QCOMPARE(screen->minimumSize(), laidOut);
+        QCOMPARE(screen->maximumSize(), laidOut);
+    }
+    if (numberPad) {
+        // Beside the scene, never over it: the scene's widgets are all left of it.
+        const QRect padRect(numberPad->mapTo(screen.get(), QPoint()), numberPad->size());
+        for (const char *name : {"b3", "wynik", "b4", "komunikat"}) {
+            const auto *widget = ::child<QWidget>(*screen, name);
+            const QRect rect(widget->mapTo(screen.get(), QPoint()), widget->size());
+            QVERIFY2(!rect.intersects(padRect), name);
+        }
+    }
+}
+
+void TestPad::badOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("misspelt") << QStringList{"--keypd"} << "keypd";
+    QTest::newRow("an argument") << QStringList{"board"} << "board";
+}
+
+void TestPad::badOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, told);
+    const auto problem = static_cast<TiveloApp *>(qApp)->setOptions(QStringList{"tivelo"} + arguments);
+    QVERIFY(problem);
+    QVERIFY2(problem->contains(told), qPrintable(*problem));
+}
+
+// Registered after start, a touchscreen changes nothing; found at start, it brings the pad.
+void TestPad::touchscreenShowsThePad()
+{
+    build({});
+    QVERIFY(!screen->findChild<NumberPad *>());
+    touchscreen.reset(QTest::createTouchDevice());
+    QVERIFY(!screen->findChild<NumberPad *>());
+    screen.reset();
+    build({});
+    QVERIFY(screen->findChild<NumberPad *>());
+    QCOMPARE(screen->width(), 800 + NumberPad::SIZE.width());
+}
+
+// A game by touch alone: the tiles tapped, every answer typed and checked on the pad, with the
+// same lines as typed on a keyboard.
+void TestPad::playByTouch()
+{
+    touchscreen.reset(QTest::createTouchDevice());
+    build({});
+    for (const char *tile : {"b2", "b3", "b1"}) {
+        tap(::child<LevelButton>(*screen, tile));
+        const tivelo::Zakres level = screen->level();
+        QCOMPARE(level, tivelo::zakres_poziomu(tile[1] - '0'));
+        QString problem = drawProblem(output->take(), 0, level, equation());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        for (const bool right : {false, true}) {
+            const ShownEquation before = current();
+            const QString typed = QString::number(before.result() + (right ? 0 : 1));
+            tapText(typed);
+            QCOMPARE(entry()->text(), typed);
+            tap(key(QStringLiteral("check")));
+            problem = answerProblem(output->take(), {before.result(), typed.toStdString(), right}, level, equation());
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(::child<MarkupLabel>(*screen, "komunikat")->markupText(), right ? GOOD : BAD);
+            QVERIFY(entry()->text().isEmpty());
+            QVERIFY(entry()->hasFocus());
+        }
+    }
+}
+
+void TestPad::eraseAndMinus()
+{
+    touchscreen.reset(QTest::createTouchDevice());
+    build({});
+    // Erase takes the last character, and nothing from an empty entry.
+    tapText(QStringLiteral("123"));
+    tap(key(QStringLiteral("erase")));
+    QCOMPARE(entry()->text(), QStringLiteral("12"));
+    tap(key(QStringLiteral("erase")));
+    tap(key(QStringLiteral("erase")));
+    tap(key(QStringLiteral("erase")));
+    QVERIFY(entry()->text().isEmpty());
+    QVERIFY(output->take().empty());
+
+    // Right answers until level 1 draws a subtraction below zero, answered with the minus key.
+    for (int i = 0; i < 500 && current().result() >= 0; ++i) {
+        tapText(QString::number(current().result()));
+        tap(key(QStringLiteral("check")));
+    }
+    const ShownEquation negative = current();
+    QVERIFY2(negative.result() < 0, qPrintable(equation()));
+    output->take();
+    const QString typed = QString::number(negative.result());
+    tapText(typed);
+    QCOMPARE(entry()->text(), typed);
+    tap(key(QStringLiteral("check")));
+    const QString problem = answerProblem(output->take(), {negative.result(), typed.toStdString(), true}, tivelo::P1, equation());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestPad::keys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    for (const QString &name : PAD_KEYS) {
+        const QString typed = name == "minus" ? "-" : name.size() == 1 ? name : QString();
+        QTest::newRow(qPrintable(name)) << name << typed;
+    }
+}
+
+// Every key: its name, its size, the focus left with the entry, and what it types.
+void TestPad::keys()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    build({"--keypad"});
+    auto *button = qobject_cast<QPushButton *>(key(name));
+    QVERIFY(button);
+    QCOMPARE(button->accessibleName(), name);
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY2(button->width() >= 64 && button->height() >= 64,
+             qPrintable(QStringLiteral("%1x%2").arg(button->width()).arg(button->height())));
+    QVERIFY(button->visibleRegion() == QRegion(button->rect()));
+
+    QTRY_VERIFY(entry()->hasFocus());
+    entry()->setText(QStringLiteral("4"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(entry()->hasFocus());
+    if (name == "erase")
+        QVERIFY(entry()->text().isEmpty());
+    else if (name == "check")
+        QCOMPARE(output->take().at(1), std::string("4"));
+    else
+        QCOMPARE(entry()->text(), QStringLiteral("4") + typed);
+}
+
+// A held key looks held.
+void TestPad::pressedFace()
+{
+    build({"--keypad"});
+    for (const QString &name : PAD_KEYS) {
+        auto *button = qobject_cast<QPushButton *>(key(name));
+        const QImage up = button->grab().toImage();
+        QTest::mousePress(button, Qt::LeftButton);
+        QVERIFY(button->isDown());
+        const QImage down = button->grab().toImage();
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QVERIFY2(up != down, qPrintable(name));
+    }
+    // The pad's faces are the pictures listed for it, every one in use.
+    QSet<QString> used;
+    for (const PictureButton *button : screen->findChild<NumberPad *>()->findChildren<PictureButton *>())
+        used << button->normalPicture() << button->pressedPicture();
+    QSet<QString> listed;
+    for (const QString &picture : QStringLiteral(TIVELO_PAD_PICTURES).split(u' '))
+        listed << QStringLiteral("images/%1.png").arg(picture);
+    QCOMPARE(used, listed);
+}
+
+// A real keyboard works at any time beside the pad, into the same answer.
+void TestPad::keyboardBesideThePad()
+{
+    build({"--keypad"});
+    QTRY_VERIFY(entry()->hasFocus());
+    const ShownEquation shown = current();
+    const QString result = QString::number(shown.result());
+    QTest::mouseClick(key(result.left(1)), Qt::LeftButton);
+    for (const QChar c : result.mid(1))
+        QTest::keyClick(screen->windowHandle(), c.toLatin1());
+    QCOMPARE(entry()->text(), result);
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Return);
+    const QString problem = answerProblem(output->take(), {shown.result(), result.toStdString(), true}, tivelo::P1, equation());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A screen reader finds each key as a named button and presses it through its action.
+void TestPad::screenReaderPressesKeys()
+{
+    build({"--keypad"});
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(screen.get());
+    QVERIFY(window);
+    QStringList found;
+    QList<QAccessibleInterface *> pending{window};
+    QHash<QString, QAccessibleInterface *> byName;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *item = pending.takeFirst();
+        for (int i = 0; i < item->childCount(); ++i)
+            pending << item->child(i);
+        if (item->role() == QAccessible::Button && qobject_cast<NumberPad *>(item->object()->parent()))
+            byName.insert(item->text(QAccessible::Name), item);
+    }
+    QCOMPARE(QSet<QString>(byName.keyBegin(), byName.keyEnd()), QSet<QString>(PAD_KEYS.begin(), PAD_KEYS.end()));
+    for (QAccessibleInterface *item : byName)
+        QVERIFY(!item->state().focusable);
+
+    const ShownEquation shown = current();
+    const QString typed = QString::number(shown.result());
+    // Qt presses a button for a screen reader as a click shown on it: one key at a time.
+    for (int i = 0; i < typed.size(); ++i) {
+        byName.value(keyName(typed.at(i)))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(entry()->text(), typed.left(i + 1));
+    }
+    byName.value(QStringLiteral("check"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(entry()->text().isEmpty());
+    const QString problem = answerProblem(output->take(), {shown.result(), typed.toStdString(), true}, tivelo::P1, equation());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(entry()->hasFocus());
+}
+
+void TestPad::scaled_data()
+{
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<bool>("pad");
+
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080), QSize(2560, 1080), QSize(3840, 2160)}) {
+        for (const bool pad : {false, true}) {
+            const QString name = QStringLiteral("%1x%2%3").arg(size.width()).arg(size.height()).arg(pad ? ", pad" : "");
+            QTest::newRow(qPrintable(name)) << size << pad;
+        }
+    }
+}
+
+// The scene shown at a screen's size: one factor for every widget's geometry and text, the
+// largest that fits, the scene centred, the pictures drawn for the size shown.
+void TestPad::scaled()
+{
+    QFETCH(QSize, shown);
+    QFETCH(bool, pad);
+    build(pad ? QStringList{"--keypad"} : QStringList{});
+    QHash<QWidget *, QRect> design;
+    QHash<QWidget *, int> fonts;
+    for (QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        design.insert(widget, QRect(widget->mapTo(screen.get(), QPoint()), widget->size()));
+        if (widget->testAttribute(Qt::WA_SetFont))
+            fonts.insert(widget, widget->font().pixelSize());
+    }
+    const QSize laidOut = screen->sceneSize();
+    auto *b1 = ::child<LevelButton>(*screen, "b1");
+    const int numberPixels = QFontInfo(b1->font()).pixelSize();
+
+    screen->setMinimumSize(0, 0);
+    screen->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    screen->resize(shown);
+    QTRY_COMPARE(screen->size(), shown);
+    QApplication::processEvents();
+
+    const qreal factor = std::min(qreal(shown.width()) / laidOut.width(), qreal(shown.height()) / laidOut.height());
+    const QRect scene = tivelo::scaledRect(QRect(QPoint(), laidOut), factor, QPoint());
+    const QPoint origin((shown.width() - scene.width()) / 2, (shown.height() - scene.height()) / 2);
+    qInfo("factor %.4f, scene %dx%d at %d,%d", factor, scene.width(), scene.height(), origin.x(), origin.y());
+    // Centred, and touching two opposite edges.
+    QVERIFY(origin.x() == 0 || origin.y() == 0);
+    QVERIFY(qAbs(scene.width() + 2 * origin.x() - shown.width()) <= 1);
+    QVERIFY(qAbs(scene.height() + 2 * origin.y() - shown.height()) <= 1);
+
+    for (auto it = design.cbegin(); it != design.cend(); ++it) {
+        QWidget *widget = it.key();
+        const QRect expected = tivelo::scaledRect(it.value(), factor, origin);
+        const QRect actual(widget->mapTo(screen.get(), QPoint()), widget->size());
+        // A layout shares out its panel's pixels in its own way: a pixel either way.
+        const QMargins difference(actual.left() - expected.left(), actual.top() - expected.top(),
+                                  actual.right() - expected.right(), actual.bottom() - expected.bottom());
+        QVERIFY2(qAbs(difference.left()) <= 1 && qAbs(difference.top()) <= 1 && qAbs(difference.right()) <= 1 &&
+                     qAbs(difference.bottom()) <= 1,
+                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5, not %6,%7 %8x%9")
+                                .arg(widget->objectName())
+                                .arg(actual.x()).arg(actual.y()).arg(actual.width()).arg(actual.height())
+                                .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
+    }
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
+        if (it.value() > 0)
+            QCOMPARE(it.key()->font().pixelSize(), qRound(it.value() * factor));
+    }
+    // The tiles' numbers, set in points, grow too.
+    QVERIFY(qAbs(QFontInfo(b1->font()).pixelSize() - qRound(numberPixels * factor)) <= 1);
+
+    // The texts still fit their boxes.
+    for (const char *name : {"label_level", "b4"}) {
+        const auto *widget = ::child<QWidget>(*screen, name);
+        const QString text = qobject_cast<const QLabel *>(widget) ? qobject_cast<const QLabel *>(widget)->text()
+                                                                  : qobject_cast<const QPushButton *>(widget)->text();
+        QVERIFY2(QFontMetrics(widget->font()).horizontalAdvance(text) < widget->width(), name);
+    }
+    // A screen reader is told where each widget is shown.
+    for (const char *name : {"b1", "wynik", "b4"}) {
+        auto *widget = ::child<QWidget>(*screen, name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->rect(),
+                 QRect(widget->mapToGlobal(QPoint()), widget->size()));
+    }
+    // Pictures from the copy drawn for the size: never fewer pixels than are shown.
+    b1->grab();
+    const qreal ratio = tivelo::pictureRatio(factor);
+    QVERIFY(ratio >= factor * qApp->devicePixelRatio());
+    const QPixmap face = tivelo::loadPicture(b1->normalPicture(), factor);
+    QCOMPARE(face.devicePixelRatio(), ratio);
+    QVERIFY(face.width() >= b1->width() * qApp->devicePixelRatio());
+    if (pad) {
+        for (const QString &name : PAD_KEYS) {
+            const QWidget *button = key(name);
+            QVERIFY(button->width() >= qRound(64 * factor) && button->height() >= qRound(64 * factor));
+        }
+    }
+}
+
+// F11 fills the screen and gives the window back at its own size.
+void TestPad::fullScreenToggles()
+{
+    build({"--keypad"});
+    QTest::keyClick(screen->windowHandle(), Qt::Key_F11);
+    QVERIFY(screen->isFullScreen());
+    QTRY_COMPARE(screen->geometry(), screen->screen()->geometry());
+    QVERIFY(entry()->hasFocus());
+    // Tab goes round the check button and the selected tile, past the pad's keys.
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"b4", "b1", "wynik"}));
+    QTest::keyClick(screen->windowHandle(), Qt::Key_F11);
+    QVERIFY(!screen->isFullScreen());
+    QTRY_COMPARE(screen->size(), QSize(800 + NumberPad::SIZE.width(), 600));
+    QCOMPARE(screen->maximumSize(), screen->size());
+    QCOMPARE(key(QStringLiteral("check"))->geometry().size(), QSize(3 * 64 + 2 * 8, 80));
+}
+
+int main(int argc, char *argv[])
+{
+    TiveloApp app(argc, argv);
+    TestPad test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_pad.moc"
