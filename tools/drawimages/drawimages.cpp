@@ -123,6 +123,7 @@ void drawBackground(QPainter &p)
 
 // --------------------------------------------------------------------- tiles
 
+// The colours of a tile's or a key's body.
 struct TileColours {
     QColor top;
     QColor bottom;
@@ -154,16 +155,22 @@ void drawTileShadow(QPainter &p)
     }
 }
 
-void drawTileBody(QPainter &p, const TileColours &c)
+// A rounded body shaded from its top colour to its bottom one, with a thin edge: a tile or a key.
+void drawShadedBody(QPainter &p, const QRectF &body, qreal radius, const TileColours &c)
 {
-    QLinearGradient g(kTileBody.topLeft(), kTileBody.bottomLeft());
+    QLinearGradient g(body.topLeft(), body.bottomLeft());
     g.setColorAt(0.0, c.top);
     g.setColorAt(1.0, c.bottom);
     QPen edge(c.edge);
     edge.setWidthF(2.0);
     p.setPen(edge);
     p.setBrush(g);
-    p.drawRoundedRect(kTileBody, kTileRadius, kTileRadius);
+    p.drawRoundedRect(body, radius, radius);
+}
+
+void drawTileBody(QPainter &p, const TileColours &c)
+{
+    drawShadedBody(p, kTileBody, kTileRadius, c);
 
     // Faint sheen on the upper part gives the tile a touchable, rounded feel.
     QPainterPath body;
@@ -333,16 +340,10 @@ void drawBlank(QPainter &)
 
 // A pad key is a rounded cap on a darker base; held down, the cap sinks onto the base, so the
 // press shows by shape and not only by colour. The game draws a digit key's sign as its text.
-struct KeyColours {
-    QColor top;
-    QColor bottom;
-    QColor edge;
-};
-
-const KeyColours kKeyPlain{QColor(0xff, 0xff, 0xff), QColor(0xe6, 0xe3, 0xd6), QColor(0x5a, 0x6e, 0x80)};
-const KeyColours kKeyHeld{QColor(0xc9, 0xd8, 0xe4), QColor(0xa9, 0xbe, 0xcf), QColor(0x2c, 0x44, 0x5a)};
-const KeyColours kCheckPlain{QColor(0x5c, 0xee, 0x7a), QColor(0x12, 0xb0, 0x3e), QColor(0x0a, 0x5e, 0x24)};
-const KeyColours kCheckHeld{QColor(0x2e, 0xb8, 0x4e), QColor(0x0a, 0x80, 0x2c), QColor(0x05, 0x40, 0x18)};
+const TileColours kKeyPlain{QColor(0xff, 0xff, 0xff), QColor(0xe6, 0xe3, 0xd6), QColor(0x5a, 0x6e, 0x80)};
+const TileColours kKeyHeld{QColor(0xc9, 0xd8, 0xe4), QColor(0xa9, 0xbe, 0xcf), QColor(0x2c, 0x44, 0x5a)};
+const TileColours kCheckPlain{QColor(0x5c, 0xee, 0x7a), QColor(0x12, 0xb0, 0x3e), QColor(0x0a, 0x5e, 0x24)};
+const TileColours kCheckHeld{QColor(0x2e, 0xb8, 0x4e), QColor(0x0a, 0x80, 0x2c), QColor(0x05, 0x40, 0x18)};
 
 constexpr qreal kKeyRadius = 14;
 constexpr qreal kKeySink = 5;
@@ -354,7 +355,7 @@ QRectF keyCap(QSizeF size, bool held)
     return held ? whole.translated(0, kKeySink) : whole;
 }
 
-void drawKey(QPainter &p, QSizeF size, const KeyColours &c, bool held)
+void drawKey(QPainter &p, QSizeF size, const TileColours &c, bool held)
 {
     // The base, seen below the cap while it is up.
     const QRectF base(QPointF(2, 2 + kKeySink), size - QSizeF(4, 4 + kKeySink));
@@ -362,15 +363,7 @@ void drawKey(QPainter &p, QSizeF size, const KeyColours &c, bool held)
     p.setBrush(QColor(0x04, 0x12, 0x20, 170));
     p.drawRoundedRect(base, kKeyRadius, kKeyRadius);
 
-    const QRectF cap = keyCap(size, held);
-    QLinearGradient g(cap.topLeft(), cap.bottomLeft());
-    g.setColorAt(0.0, c.top);
-    g.setColorAt(1.0, c.bottom);
-    QPen edge(c.edge);
-    edge.setWidthF(2.0);
-    p.setPen(edge);
-    p.setBrush(g);
-    p.drawRoundedRect(cap, kKeyRadius, kKeyRadius);
+    drawShadedBody(p, keyCap(size, held), kKeyRadius, c);
 }
 
 QPen signPen(const QColor &colour, qreal width)
