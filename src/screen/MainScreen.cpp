@@ -15,6 +15,7 @@
 #include "textfit.h"
 #include "window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
@@ -316,6 +317,11 @@ void MainScreen::showKeypad()
     // A hidden window is fitted when it is shown at its size.
     if (isVisible())
         skala->fit(size());
+    // The platform keyboard is not asked for beside the pad, by the entry or by a tap in it. A tap
+    // has Qt Virtual Keyboard build its keyboard, and on Qt 6.11 the window closed by Ctrl+Q while
+    // that is under way left the game running with no window. Typed keys reach the entry all the same.
+    wynik->setAttribute(Qt::WA_InputMethodEnabled, false);
+    qApp->setAutoSipEnabled(false);
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
             &MainScreen::keepPlatformKeyboardClosed);
     keepPlatformKeyboardClosed();

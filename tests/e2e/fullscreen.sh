@@ -165,7 +165,7 @@ xdotool key alt+1
 xs_expect_line "(1, 9)"
 
 # F11 gives the window back at the size it is laid out for.
-xdotool key F11
+xs_key_plain F11
 for ((i = 0; i < 50; i++)); do
     geometry=$(xdotool getwindowgeometry "$XS_WID")
     [[ $geometry == *"Geometry: ${scene_w}x600"* ]] && break

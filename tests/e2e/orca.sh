@@ -158,10 +158,18 @@ type_by_ear() {
     done
 }
 
-# Orca's flat review, on the keypad with Num Lock off: previous line, next item, left click.
+# Orca's flat review, on the keypad with Num Lock off: previous and next line, the line
+# itself, its start, next item, left click. Each key is held a moment, as a hand does: Orca 51
+# acts on a press once the events before it are read, and when the key's release is among them
+# it takes the press for a new command and starts the review afresh from the focus.
+HOLD=0.15
 review_key() {
-    xdotool key "$1"
+    xs_key_plain "$1" "$HOLD"
     hear '' "something after $1" next
+    # Orca 43 and 51 echo the left click's key once the click is done; the review's answer follows.
+    if [[ $HEARD =~ ^(slash\ ?|/)$ ]]; then
+        hear '' "something after $1" next
+    fi
 }
 
 # The pad's rows as flat review says them; the top one follows the level tiles on their line.
@@ -170,17 +178,21 @@ declare -A PAD_ROW=([7]="7 8 9" [8]="7 8 9" [9]="7 8 9" [4]="4 5 6" [5]="4 5 6" 
     [erase]="minus 0 erase" [check]="check")
 
 # Finds the pad key Orca calls NAME by flat review and has Orca click it: for a row above the
-# answer entry, up to the top line and down to the row; for one below it, down to the bottom
-# line and up to the row; then along the row. Flat review puts the entry's caret where it passes
-# through the entry's text, so an answer is typed on one side of it (see one_side).
+# answer entry, up to the top line (the level row's) and down to the row; for one below it, down
+# to the bottom line (the check key's) and up to the row; then along the row. Past the top or the
+# bottom Orca 43 says something and Orca 48 and 51 nothing, so a walk begins with the line the
+# review stands on, and stops on the last line. Flat review puts the entry's caret where it
+# passes through the entry's text, so an answer is typed on one side of it (see one_side).
 press_by_ear() {
-    local name=$1 row=${PAD_ROW[$1]} i end=statusbar there=KP_Home back=KP_Prior
+    local name=$1 row=${PAD_ROW[$1]} i end='Level:*' there=KP_Home back=KP_Prior
     if [[ $name != [4-9] ]]; then
-        end=check there=KP_Prior back=KP_Home
+        end='*check' there=KP_Prior back=KP_Home
     fi
+    review_key KP_Up
     for ((i = 0; i < 12; i++)); do
+        # shellcheck disable=SC2053 # end is a pattern
+        [[ $HEARD == $end ]] && break
         review_key "$there"
-        [[ $HEARD == *"$end" ]] && break
     done
     for ((i = 0; i < 12; i++)); do
         [[ $HEARD == *"$row" ]] && break
@@ -194,7 +206,7 @@ press_by_ear() {
         review_key KP_Right
     done
     [[ $HEARD == "$name" ]] || fail "flat review found no key Orca calls '$name'"
-    xdotool key KP_Divide
+    xs_key_plain KP_Divide "$HOLD"
 }
 
 # A result typed with the keys of one side of the entry: 0 to 3 and minus, or 4 to 9.
@@ -264,13 +276,13 @@ if [[ $mode == pad ]]; then
     xs_expect_line "(1, 9)"
     xs_expect_line "(100, 30)"
     xs_focus
-    hear '^Answer text\.$' '"Answer text." for the focused entry'
-    hear "^$EQUATION_WORDS\.\$" 'the equation' next
+    hear '^Answer text\.?$' '"Answer text." for the focused entry'
+    hear "^$EQUATION_WORDS\.?\$" 'the equation' next
     take_equation
     while ! one_side "$RESULT"; do
         xdotool key alt+1
         xs_expect_line "(1, 9)"
-        hear "^Level 1\\. $EQUATION_WORDS\\.\$" "'Level 1.' and an equation after Alt+1"
+        hear "^Level 1\\. $EQUATION_WORDS\\.?\$" "'Level 1.' and an equation after Alt+1"
         take_equation
     done
     # A wrong answer on the pad, checked with its check key: heard as after Enter.
@@ -280,7 +292,7 @@ if [[ $mode == pad ]]; then
     xs_expect_line "$RESULT"
     xs_expect_line "$wrong"
     xs_expect_line "[color=ff3333]Bad :([/color]"
-    hear "^$(literally "Bad :( $EQUATION.")\$" "'Bad :( $EQUATION.' after a wrong answer on the pad"
+    hear "^Bad ?:\\( $(literally "$EQUATION")\\.?\$" "'Bad :( $EQUATION.' after a wrong answer on the pad"
     # The right one.
     type_on_pad "$RESULT"
     press_by_ear check
@@ -288,7 +300,7 @@ if [[ $mode == pad ]]; then
     xs_expect_line "$RESULT"
     xs_expect_line "(1, 9)"
     xs_expect_line "(1, 9)"
-    hear "^Good :\\) $EQUATION_WORDS\\.\$" "'Good :)' and a new equation after a right answer on the pad"
+    hear "^Good ?:\\) $EQUATION_WORDS\\.?\$" "'Good :)' and a new equation after a right answer on the pad"
     echo "e2e orca with the pad passed; Orca said ${#SPOKEN[@]} utterances, the last: '${SPOKEN[-1]}'"
     exit 0
 fi

@@ -6,7 +6,8 @@
 
 # The game under Qt Virtual Keyboard on a private 1024x768 X server: its numbers layout comes up
 # at start with no tap on the entry, and again after an answer; keys pressed on it are judged as
-# typed ones. With --keypad the game's own pad is the keyboard and the platform's stays closed.
+# typed ones. With --keypad the game's own pad is the keyboard and the platform's stays closed,
+# a tap in the entry too, while a real keyboard types there; Ctrl+Q right after a tap ends it.
 # Usage: vkb.sh PATH/TO/tivelo
 # With TIVELO_E2E_SHOTS=DIR the screenshots taken are kept there.
 set -euo pipefail
@@ -132,8 +133,26 @@ xs_expect_line "(100, 30)"
 xs_focus
 sleep 1
 [[ -z $(keyboard_window) ]] || fail "the platform keyboard shows beside the pad"
-# A tap in the entry opens it; beside the pad it is closed again.
+# Nor does a tap in the entry bring it, and a keyboard types into the entry as without the pad.
 xdotool mousemove 580 310 click 1
-wait_no_keyboard "the platform keyboard stays open beside the pad after a tap in the entry"
+sleep 1
+[[ -z $(keyboard_window) ]] || fail "the platform keyboard shows beside the pad after a tap in the entry"
+xdotool type -- 100
+xdotool key Return
+xs_read_line expected 5 "no answer judged after 100 typed beside the pad"
+[[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
+xs_expect_line 100
+xs_expect_line "[color=ff3333]Bad :([/color]"
 xs_quit "with the pad"
+
+# Ctrl+Q straight after the first tap in the entry, while Qt Virtual Keyboard would be making
+# its keyboard, ends the game too.
+exec {XS_OUT}<&-
+rm -f "$XS_DIR/game.out"
+xs_start_game "$game" --keypad
+xs_expect_line "(1, 9)"
+xs_expect_line "(100, 30)"
+xs_focus
+xdotool mousemove 580 310 click 1
+xs_quit "with the pad, straight after a tap in the entry"
 echo "e2e virtual keyboard passed"

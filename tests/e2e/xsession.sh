@@ -99,6 +99,49 @@ xs_wait_window() {
     xs_fail "no visible window named 'Tivelo' within 10 s"
 }
 
+# The code of the key whose first level is KEYSYM, from the server's keymap. xdotool, given
+# a key's name, holds the modifiers of the first map entry that leads to the key's level, and
+# xkb-data 2.48 (Debian testing) gives the first level of the function keys' type entries for
+# Alt and for Control: `xdotool key F11` there sends Alt+F11. Given the code, it sends the key bare.
+xs_keycode() {
+    local code
+    code=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null | awk -v sym="$1" '
+        /^xkb_keycodes/ { section = "codes" }
+        /^xkb_symbols/ { section = "symbols" }
+        section == "codes" && match($0, /<[^>]+> *= *[0-9]+;/) {
+            split(substr($0, RSTART, RLENGTH), part, /[<>= ;]+/)
+            code[part[2]] = part[3]
+        }
+        section == "symbols" && match($0, /key +<[^>]+>/) {
+            key = substr($0, RSTART, RLENGTH)
+            sub(/^key +</, "", key)
+            sub(/>$/, "", key)
+            first = 1
+        }
+        section == "symbols" && first && match($0, /[{=] *\[ *[^ ,\]]+/) {
+            first = 0
+            level1 = substr($0, RSTART, RLENGTH)
+            sub(/^[{=] *\[ */, "", level1)
+            # Read to the end: an early exit would leave xkbcomp writing into a closed pipe.
+            if (level1 == sym && key in code && found == "") found = code[key]
+        }
+        END { print found }')
+    [[ $code =~ ^[0-9]+$ ]] || xs_fail "no key gives $1 in the keymap of $DISPLAY"
+    echo "$code"
+}
+
+# Presses and releases the key that gives KEYSYM with no modifier held; with SECONDS, holds it
+# down that long.
+xs_key_plain() {
+    local code
+    code=$(xs_keycode "$1")
+    if [[ -n ${2:-} ]]; then
+        xdotool keydown "$code" sleep "$2" keyup "$code"
+    else
+        xdotool key "$code"
+    fi
+}
+
 # Gives the window the keyboard; with no window manager nobody else does.
 xs_focus() {
     timeout 5 xdotool windowfocus --sync "$XS_WID" || xs_fail "could not focus window $XS_WID"
