@@ -113,13 +113,26 @@ fi
 archives=$roots/$release.archives
 mkdir -p "$archives" "$run/upper" "$run/work" "$run/merged"
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
-status=0
 # The repository itself, which a worktree's .git only points to.
 git=$(git -C "$here" rev-parse --path-format=absolute --git-common-dir)
 RUN=$run ROOT=$root SRC=$here GIT=$git ARCHIVES=$archives COMMIT=$commit JOBS=${JOBS:-} \
-    unshare --mount --pid --fork --kill-child --propagation private "$0" --inside "$@" || status=$?
+    unshare --mount --pid --fork --kill-child --propagation private "$0" --inside "$@" <&0 &
+namespaces=$!
+# unshare ignores SIGINT and SIGTERM while it waits, and the first process of a PID namespace
+# ignores every signal it has no handler for. Killed, unshare has its child killed in turn
+# (--kill-child), and with the namespace's first process goes every process in it, and then
+# its mounts.
+stop() {
+    kill -KILL "$namespaces" 2>/dev/null
+    wait "$namespaces" 2>/dev/null
+    echo "== $release: interrupted" >&2
+    exit "$1"
+}
+trap 'stop 130' INT
+trap 'stop 143' TERM
+trap 'stop 129' HUP
+status=0
+wait "$namespaces" || status=$?
 echo "== $release: ${*#--} exited with status $status"
 exit "$status"
