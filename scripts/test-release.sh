@@ -124,8 +124,8 @@ namespaces=$!
 # (--kill-child), and with the namespace's first process goes every process in it, and then
 # its mounts.
 stop() {
-    kill -KILL "$namespaces" 2>/dev/null
-    wait "$namespaces" 2>/dev/null
+    kill -KILL "$namespaces" 2>/dev/null || true
+    wait "$namespaces" 2>/dev/null || true
     echo "== $release: interrupted" >&2
     exit "$1"
 }
