@@ -124,13 +124,18 @@ wait_keyboard "the numbers layout is gone after a right answer"
 xs_no_line 0.3 || fail "the game wrote more than the play accounts for"
 xs_quit "with the virtual keyboard"
 
+# A new game beside the game's own pad, after the one before has ended.
+start_with_pad() {
+    exec {XS_OUT}<&-
+    rm -f "$XS_DIR/game.out"
+    xs_start_game "$game" --keypad
+    xs_expect_line "(1, 9)"
+    xs_expect_line "(100, 30)"
+    xs_focus
+}
+
 # With the game's own pad, the platform's keyboard is never asked for.
-exec {XS_OUT}<&-
-rm -f "$XS_DIR/game.out"
-xs_start_game "$game" --keypad
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
-xs_focus
+start_with_pad
 sleep 1
 [[ -z $(keyboard_window) ]] || fail "the platform keyboard shows beside the pad"
 # Nor does a tap in the entry bring it, and a keyboard types into the entry as without the pad.
@@ -147,12 +152,7 @@ xs_quit "with the pad"
 
 # Ctrl+Q straight after the first tap in the entry, while Qt Virtual Keyboard would be making
 # its keyboard, ends the game too.
-exec {XS_OUT}<&-
-rm -f "$XS_DIR/game.out"
-xs_start_game "$game" --keypad
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
-xs_focus
+start_with_pad
 xdotool mousemove 580 310 click 1
 xs_quit "with the pad, straight after a tap in the entry"
 echo "e2e virtual keyboard passed"
