@@ -129,8 +129,6 @@ std::unique_ptr<MainScreen> TiveloApp::build() const
     screen->setWindowTitle(QStringLiteral("Tivelo"));
     if (keypad.value_or(touchScreenFound()))
         screen->showKeypad();
-    screen->setFixedSize(screen->sceneSize());
-    if (fullScreen)
-        screen->setFullScreen(true);
+    screen->setFullScreen(fullScreen);
     return screen;
 }

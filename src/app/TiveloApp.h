@@ -26,8 +26,9 @@ public:
     // The same from the given arguments (the program's name first); what is wrong with them, if anything.
     std::optional<QString> setOptions(const QStringList &arguments);
 
-    // The window: a new screen, titled and fixed at the size its layout is drawn for. The number
-    // pad shows beside it where a touchscreen is found or --keypad asks, never with --no-keypad.
+    // The window: a new screen, titled and fixed at the size its layout is drawn for, or scaled
+    // down to fit its screen. The number pad shows beside it (below it on a portrait screen)
+    // where a touchscreen is found or --keypad asks, never with --no-keypad.
     std::unique_ptr<MainScreen> build() const;
 
 private:
