@@ -368,9 +368,12 @@ void MainScreen::fitToScreen()
     const QRect whole = shown->geometry();
     placePad(padPlaceFor(whole.size()));
     if (isFullScreen()) {
-        // With no window manager to do it, the window covers its screen itself.
-        if (geometry() != whole)
+        // With no window manager to do it, the window covers its screen itself. Qt takes a
+        // shown window so placed out of full screen, without a word: it is put back.
+        if (geometry() != whole) {
             setGeometry(whole);
+            setWindowState(windowState() | Qt::WindowFullScreen);
+        }
         skala->fit(size());
         return;
     }
@@ -379,19 +382,21 @@ void MainScreen::fitToScreen()
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
     const QSize laidOut = sceneSize();
     const QSize fitted = scaledSize(laidOut, windowFactor(laidOut, area.size() - frame));
-    if (fitted != size() || minimumSize() != fitted || maximumSize() != fitted) {
+    const bool resized = fitted != size() || minimumSize() != fitted || maximumSize() != fitted;
+    if (resized)
         setFixedSize(fitted);
-        // Grown or shrunk, the window moves no further than into the free area.
-        if (isVisible()) {
-            QRect framed(frameGeometry().topLeft(), fitted + frame);
-            framed.moveRight(std::min(framed.right(), area.right()));
-            framed.moveBottom(std::min(framed.bottom(), area.bottom()));
-            framed.moveLeft(std::max(framed.left(), area.left()));
-            framed.moveTop(std::max(framed.top(), area.top()));
-            if (framed.topLeft() != frameGeometry().topLeft())
-                move(framed.topLeft());
-        }
+    // Grown, shrunk or newly framed, the window moves no further than into the free area; where
+    // the player has put it is left alone.
+    if (isVisible() && (resized || frame != framedBy)) {
+        QRect framed(frameGeometry().topLeft(), fitted + frame);
+        framed.moveRight(std::min(framed.right(), area.right()));
+        framed.moveBottom(std::min(framed.bottom(), area.bottom()));
+        framed.moveLeft(std::max(framed.left(), area.left()));
+        framed.moveTop(std::max(framed.top(), area.top()));
+        if (framed.topLeft() != frameGeometry().topLeft())
+            move(framed.topLeft());
     }
+    framedBy = frame;
     skala->fit(size());
 }
 

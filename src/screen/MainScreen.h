@@ -105,6 +105,8 @@ private:
     tivelo::PadPlace padPlace = tivelo::PadPlace::Beside;
     // Fits the window again once its screens have settled.
     QTimer *refit = nullptr;
+    // The window manager's frame as last fitted with.
+    QSize framedBy;
     // What the feedback picture shows, drawn again when the scene changes size.
     const tivelo::Outcome *feedback = nullptr;
 };

@@ -10,7 +10,7 @@
 # Usage: panel.py HEIGHT
 import sys
 
-from Xlib import X, display
+from Xlib import X, Xutil, display
 
 height = int(sys.argv[1])
 d = display.Display()
@@ -25,6 +25,8 @@ panel.change_property(atom('_NET_WM_STRUT_PARTIAL'), atom('CARDINAL'), 32,
                       [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1])
 panel.change_property(atom('_NET_WM_STRUT'), atom('CARDINAL'), 32, [0, 0, 0, height])
 panel.set_wm_name('panel')
+# Where it is asked to be, not where the window manager would place a new window.
+panel.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, x=0, y=total - height, width=width, height=height)
 panel.map()
 d.sync()
 print('ready', flush=True)

@@ -61,13 +61,12 @@ screens_cleanup() {
 
 # --- What the window must be: the free area, the frame, the factor.
 AREA=() FRAME=(0 0 0 0) WIN=() FULL=0
-# The client window, in the X server's pixels: x y width height.
+# The client window, in the X server's pixels: x y width height. (xdotool getwindowgeometry
+# counts a window manager's frame offset twice.)
 read_window() {
-    local geometry position extent
-    geometry=$(xdotool getwindowgeometry "$XS_WID")
-    position=$(sed -n 's/^ *Position: \([0-9-]*,[0-9-]*\).*/\1/p' <<<"$geometry")
-    extent=$(sed -n 's/^ *Geometry: //p' <<<"$geometry")
-    WIN=("${position%,*}" "${position#*,}" "${extent%x*}" "${extent#*x}")
+    WIN=($(xwininfo -id "$XS_WID" | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'))
 }
 # The window manager's frame round the window (left right top bottom); none without one.
 read_frame() {
