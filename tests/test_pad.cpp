@@ -58,6 +58,7 @@ private Q_SLOTS:
     void badOptions_data();
     void badOptions();
     void touchscreenShowsThePad();
+    void padOnAShownWindow();
     void playByTouch();
     void eraseAndMinus();
     void keys_data();
@@ -204,6 +205,39 @@ void TestPad::touchscreenShowsThePad()
     build({});
     QVERIFY(screen->findChild<NumberPad *>());
     QCOMPARE(screen->width(), 800 + NumberPad::SIZE.width());
+}
+
+// The pad asked for on a shown window, as a touchscreen first touched will: the window is
+// fitted to its screen as one started with the pad, grown or scaled down, the pad beside or
+// below the scene and over none of it. Run on a screen with room, and on 800x480 and 800x1280.
+void TestPad::padOnAShownWindow()
+{
+    // The frame (the offscreen platform's is 2 px) is known once shown, and fitted a moment later.
+    const auto fitted = [this] { return screen->screen()->availableGeometry().contains(screen->frameGeometry()); };
+    build({"--keypad"});
+    QTRY_VERIFY(fitted());
+    const QSize atStart = screen->size();
+    screen.reset();
+    build({});
+    QTRY_VERIFY(fitted());
+    const QPoint before = screen->frameGeometry().topLeft();
+    screen->showKeypad();
+    QTRY_COMPARE(screen->size(), atStart);
+    QCOMPARE(screen->maximumSize(), atStart);
+    QVERIFY(fitted());
+    QCOMPARE(screen->frameGeometry().topLeft(), before);
+    const auto *numberPad = screen->findChild<NumberPad *>();
+    const QRect padRect(numberPad->mapTo(screen.get(), QPoint()), numberPad->size());
+    QVERIFY(screen->rect().contains(padRect));
+    for (const char *name : {"b3", "wynik", "b4", "komunikat"}) {
+        const auto *widget = ::child<QWidget>(*screen, name);
+        QVERIFY2(!QRect(widget->mapTo(screen.get(), QPoint()), widget->size()).intersects(padRect), name);
+    }
+    for (const QString &name : PAD_KEYS)
+        QVERIFY2(key(name)->width() >= 48 && key(name)->height() >= 48, qPrintable(name));
+    // It plays: a key types into the entry.
+    tap(key(QStringLiteral("7")));
+    QCOMPARE(entry()->text(), QStringLiteral("7"));
 }
 
 // A game by touch alone: the tiles tapped, every answer typed and checked on the pad, with the

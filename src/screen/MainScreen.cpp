@@ -321,6 +321,8 @@ void MainScreen::showKeypad()
     klawiatura->setGeometry(windowRect(WINDOW_SIZE.width(), 0, NumberPad::SIZE.width(), NumberPad::SIZE.height()));
     skala->setSceneSize(QSize(WINDOW_SIZE.width() + NumberPad::SIZE.width(), WINDOW_SIZE.height()));
     skala->capture(klawiatura);
+    // A child made after its window is shown stays hidden until told.
+    klawiatura->show();
     fitToScreen();
     // The platform keyboard is not asked for beside the pad, by the entry or by a tap in it. A tap
     // has Qt Virtual Keyboard build its keyboard, and on Qt 6.11 the window closed by Ctrl+Q while
