@@ -46,7 +46,7 @@ declare -A CASES=(
 read -r size scale pad mode <<<"${CASES[$name]}"
 fail() { xs_fail "[$name] $*"; }
 
-WM_PID= PANEL_PID=
+WM_PID='' PANEL_PID=''
 screens_cleanup() {
     local status=$? pid
     for pid in "$PANEL_PID" "$WM_PID"; do
@@ -64,9 +64,9 @@ AREA=() FRAME=(0 0 0 0) WIN=() FULL=0
 # The client window, in the X server's pixels: x y width height. (xdotool getwindowgeometry
 # counts a window manager's frame offset twice.)
 read_window() {
-    WIN=($(xwininfo -id "$XS_WID" | awk -F: '
+    read -r -a WIN < <(xwininfo -id "$XS_WID" | awk -F: '
         /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-        /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'))
+        /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
 }
 # The window manager's frame round the window (left right top bottom); none without one.
 read_frame() {
@@ -299,9 +299,9 @@ panel)
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
+    # Its process id is PANEL_PID, stopped with the rest.
     coproc PANEL { exec /usr/bin/python3 "$here/panel.py" 48; }
-    PANEL_PID=$PANEL_PID
-    read -r -t 10 -u "${PANEL[0]}" ready || fail "the panel did not start"
+    read -r -t 10 -u "${PANEL[0]}" _ || fail "the panel did not start"
     for ((i = 0; i < 100; i++)); do
         area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
         [[ $area == "0 0 $SCREEN_W $((SCREEN_H - 48))" ]] && break
