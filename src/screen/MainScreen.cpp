@@ -23,9 +23,9 @@
 #include <QGuiApplication>
 #include <QInputDevice>
 #include <QInputMethod>
-#include <QMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
