@@ -112,6 +112,7 @@ private Q_SLOTS:
     void stalledReaderGetsEveryLineInOrder();
     void signalWhileLinesWaitLeavesThemTheExitGrace_data();
     void signalWhileLinesWaitLeavesThemTheExitGrace();
+    void signalsLeftAsTheCallerSetThem();
     void readerThatGoesAwayCostsNothing();
     void stalledReaderDoesNotHoldUpExit();
     void fileGetsEachLineAtOnce();
@@ -243,6 +244,40 @@ void TestOutput::signalWhileLinesWaitLeavesThemTheExitGrace()
     QCOMPARE(queue.pending(), std::size_t(0));
     QCOMPARE(received.size(), written.size());
     QVERIFY(received == written);
+}
+
+namespace {
+
+void callersHandler(int) {}
+
+// What a signal does now.
+void (*disposition(int number))(int)
+{
+    struct sigaction now{};
+    sigaction(number, nullptr, &now);
+    return now.sa_handler;
+}
+
+} // namespace
+
+// An ignored signal (nohup's SIGHUP) used to be caught all the same, and the default action put
+// back after; whatever the caller set stays, and comes back.
+void TestOutput::signalsLeftAsTheCallerSetThem()
+{
+    const auto hangup = std::signal(SIGHUP, SIG_IGN);
+    const auto term = std::signal(SIGTERM, callersHandler);
+    {
+        const QuitSignals quitSignals({SIGTERM, SIGHUP});
+        QVERIFY(disposition(SIGHUP) == SIG_IGN);
+        QVERIFY(disposition(SIGTERM) != callersHandler);
+        std::raise(SIGHUP);
+        QCoreApplication::processEvents();
+        QCOMPARE(quitSignals.received(), 0);
+    }
+    QVERIFY(disposition(SIGHUP) == SIG_IGN);
+    QVERIFY(disposition(SIGTERM) == callersHandler);
+    std::signal(SIGHUP, hangup);
+    std::signal(SIGTERM, term);
 }
 
 void TestOutput::readerThatGoesAwayCostsNothing()
