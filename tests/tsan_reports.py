@@ -6,9 +6,9 @@
 
 """Usage: tsan_reports.py SOURCE_DIR REPORT_FILE...
 
-Reads ThreadSanitizer's reports (TSAN_OPTIONS=log_path=...) and fails on any whose accesses, or
-lock order, come from the game's own code: where the first frame past the sanitizer's lies under
-SOURCE_DIR. Qt is not built with ThreadSanitizer, which cannot see its atomics and futex locks:
+Reads ThreadSanitizer's reports (TSAN_OPTIONS=log_path=...) and fails on any whose accesses come
+from the game's own code: where the first frame past the sanitizer's lies under SOURCE_DIR or in
+one of the project's programs (inlined templates of the standard library and Qt among it). Qt is not built with ThreadSanitizer, which cannot see its atomics and futex locks:
 what Qt's threads hand each other (events, shared strings, freed memory) is reported as raced
 from inside Qt. Those are counted by library, not failed on.
 """
@@ -44,7 +44,9 @@ def main():
                     continue
                 total += 1
                 frames = first_frames(report)
-                if any(place.startswith(source) for _, _, place in frames):
+                # The project's code is in its programs (its own libraries are static); the
+                # system's is in shared libraries.
+                if any(place.startswith(source) or not re.search(r"\.so(\.\d+)*$", module) for _, module, place in frames):
                     ours.append((name, report))
                 else:
                     others.update({module for _, module, _ in frames} or {"unknown"})
