@@ -158,7 +158,9 @@ void TiveloApp::checkOptions(int argc, char **argv)
             return;
     }
     // Help, the version or a mistake, told without a display: Qt's parser prints them through
-    // an application object, which this one gives it without opening any.
+    // an application object, which this one gives it without opening any. The texts are made
+    // again once it exists, so that they can be translated. The usual start makes none: the
+    // parse alone takes some 15 microseconds.
     int count = argc;
     const QCoreApplication core(count, argv);
     Options options;

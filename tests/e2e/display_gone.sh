@@ -110,6 +110,7 @@ gone() {
     cmp -s "$tmp/filler" "$tmp/received" \
         || fail "[$platform] received $(wc -l <"$tmp/received") lines, not $(wc -l <"$tmp/filler"); the last: $(tail -n 2 "$tmp/received" | tr '\n' '|')"
     grep -qF "$reason" "$tmp/err" || fail "[$platform] standard error does not say \"$reason\": $(grep -vE '^\[ *[0-9.:]+\] ' "$tmp/err" | tail -n 5)"
+    echo "[$platform] status $status, $(wc -l <"$tmp/received") of $(wc -l <"$tmp/filler") lines; standard error: $(grep -vE '^\[ *[0-9.:]+\] ' "$tmp/err" | tr '\n' '|')"
 }
 
 gone x11 "The X11 connection broke"
