@@ -35,16 +35,16 @@ test:
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_'
 
 # The suite, the real-window tests among it, built with ThreadSanitizer in $(TSAN_BUILD): Qt's
-# threads call the game's message handlers. The reports go to files, and tests/tsan_reports.py
-# fails on any from the game's own code; Qt, not built for it, is reported against itself.
+# threads call the game's message handlers. The reports go to files (cmake/tsan_options.cpp), and
+# tests/tsan_reports.py fails on any from the game's own code; Qt, not built for it, is reported
+# against itself. The soak test plays fewer answers: ThreadSanitizer makes each far slower.
 TSAN_BUILD ?= build-tsan
 test-tsan:
 	scripts/install-deps.sh test
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELO_SANITIZE=thread
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	rm -rf $(TSAN_BUILD)/tsan && mkdir -p $(TSAN_BUILD)/tsan
-	TSAN_OPTIONS=exitcode=0:second_deadlock_stack=1:log_path=$(abspath $(TSAN_BUILD))/tsan/report \
-		QT_QPA_PLATFORM=offscreen ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -E '^(package_check|reuse_lint)$$'
+	TIVELO_SOAK_ANSWERS=100 QT_QPA_PLATFORM=offscreen ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -E '^(package_check|reuse_lint)$$'
 	python3 tests/tsan_reports.py $(CURDIR) $(TSAN_BUILD)/tsan/*
 
 # A target of the current commit (TARGET, test by default) in a pristine root of another Debian
