@@ -152,8 +152,9 @@ else
 fi
 
 # A Wayland connection that breaks while the game starts: handed down as a regular file or as a
-# socket whose peer has closed, or a compositor that accepts and then hangs up. Qt says why from
-# its event thread and ends the process at once; that used to leave status 1 and not a word.
+# socket whose peer has closed, or a compositor that accepts and then hangs up. Qt 6.4 says that
+# the connection broke, from its event thread, and ends the process at once, which used to leave
+# status 1 and not a word; Qt 6.8 finds no shell integration and gives up.
 # shellcheck disable=SC2016
 broken='import os, socket, sys
 if sys.argv[1] == "file":
@@ -193,7 +194,7 @@ for handed in file closed hangs-up; do
         sed -i 1d "$tmp/out"
     fi
     [[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 &&
-        $(cat "$tmp/err") == "tivelo: cannot open a display: "*"The Wayland connection "*" ($named)" && ! -s $tmp/out ]] \
+        $(cat "$tmp/err") == "tivelo: cannot open a display: "?*" ($named)" && ! -s $tmp/out ]] \
         || fail "[WAYLAND_SOCKET or WAYLAND_DISPLAY $handed] exit status $status, standard error: $(cat "$tmp/err")"
 done
 kill "$hanger"
