@@ -154,7 +154,9 @@ fi
 # A Wayland connection that breaks while the game starts: handed down as a regular file or as a
 # socket whose peer has closed, or a compositor that accepts and then hangs up. Qt 6.4 says that
 # the connection broke, from its event thread, and ends the process at once, which used to leave
-# status 1 and not a word; Qt 6.8 finds no shell integration and gives up.
+# status 1 and not a word; Qt 6.8 finds no shell integration and gives up. Found while the
+# application object is made, it is the game's one line and status 2; found by the event thread
+# just after, it is Qt's own warning, with the status Qt gives, 1.
 # shellcheck disable=SC2016
 broken='import os, socket, sys
 if sys.argv[1] == "file":
@@ -193,9 +195,11 @@ for handed in file closed hangs-up; do
         named="DISPLAY unset, WAYLAND_DISPLAY unset, WAYLAND_SOCKET=$(head -n 1 "$tmp/out"), QT_QPA_PLATFORM=wayland"
         sed -i 1d "$tmp/out"
     fi
-    [[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 &&
-        $(cat "$tmp/err") == "tivelo: cannot open a display: "?*" ($named)" && ! -s $tmp/out ]] \
-        || fail "[WAYLAND_SOCKET or WAYLAND_DISPLAY $handed] exit status $status, standard error: $(cat "$tmp/err")"
+    if [[ $status -eq 2 ]]; then
+        [[ $(wc -l <"$tmp/err") -eq 1 && $(cat "$tmp/err") == "tivelo: cannot open a display: "?*" ($named)" && ! -s $tmp/out ]]
+    else
+        [[ $status -eq 1 && $(tail -n 1 "$tmp/err") == "The Wayland connection "* ]]
+    fi || fail "[WAYLAND_SOCKET or WAYLAND_DISPLAY $handed] exit status $status, standard error: $(cat "$tmp/err")"
 done
 kill "$hanger"
 wait "$hanger" 2>/dev/null
