@@ -4,13 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Usage: translations_check.sh BUILD_DIR SOURCE_DIR
+# Usage: desktop_translations.sh BUILD_DIR SOURCE_DIR
 # The translations of the desktop entry and the metainfo: every po/LANG.po is listed in po/LINGUAS,
 # holds every text of the templates as they are now, each one translated (none empty, none fuzzy),
 # and the installed entry and metainfo carry each of those translations in their language.
 set -uo pipefail
-build=${1:?usage: translations_check.sh BUILD_DIR SOURCE_DIR}
-src=${2:?usage: translations_check.sh BUILD_DIR SOURCE_DIR}
+build=${1:?usage: desktop_translations.sh BUILD_DIR SOURCE_DIR}
+src=${2:?usage: desktop_translations.sh BUILD_DIR SOURCE_DIR}
 id=io.github.tivelo.Tivelo
 
 tmp=$(mktemp -d)
@@ -47,7 +47,7 @@ for language in "${languages[@]}"; do
     report=$(msgcmp "$po" "$tmp/tivelo.pot" 2>&1) || fail "po/$language.po lacks texts of the templates: $report"
 done
 
-python3 "$src/tests/translations_readback.py" "$tmp/root/usr/share/applications/$id.desktop" \
+python3 "$src/tests/desktop_translations.py" "$tmp/root/usr/share/applications/$id.desktop" \
     "$tmp/root/usr/share/metainfo/$id.metainfo.xml" "$tmp" "${languages[@]}" || fail "the installed files"
 
 exit $((failures > 0))
