@@ -217,13 +217,14 @@ answer() {
 }
 
 range=("" "(1, 9)" "(0, 20)")
-# A wrong answer, its message shown in red, then the right one, at the level in play.
+# A wrong answer, its message shown in red, then the right one, at the level in play. No
+# equation has 999 for its result (level 2 has 10x10=100).
 play_level() {
     local level=$1 expected
-    answer 100
-    xs_read_line expected 5 "no answer judged after '100'"
+    answer 999
+    xs_read_line expected 5 "no answer judged after '999'"
     [[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
-    xs_expect_line 100
+    xs_expect_line 999
     xs_expect_line "[color=ff3333]Bad :([/color]"
     local message i
     message=$(region 288 126 0 434)
