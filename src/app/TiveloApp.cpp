@@ -129,6 +129,8 @@ std::unique_ptr<MainScreen> TiveloApp::build() const
     screen->setWindowTitle(QStringLiteral("Tivelo"));
     if (keypad.value_or(touchScreenFound()))
         screen->showKeypad();
+    else if (!keypad)
+        screen->showKeypadAtFirstTouch();
     screen->setFixedSize(screen->sceneSize());
     if (fullScreen)
         screen->setFullScreen(true);

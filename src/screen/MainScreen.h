@@ -39,6 +39,8 @@ public:
 
     // Puts the number pad beside the scene, for a player with no keyboard; the window grows by it.
     void showKeypad();
+    // Shows the pad at the end of the first touch from a touchscreen, one that came after the start.
+    void showKeypadAtFirstTouch();
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
     QSize sceneSize() const;
 
