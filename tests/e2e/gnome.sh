@@ -59,8 +59,10 @@ fi
 mkdir -p "$tmp/home" "$tmp/config/glib-2.0/settings" "$tmp/data/gnome-shell/extensions" "$tmp/shots"
 mkdir -m 700 "$tmp/runtime"
 cp -r "$here/gnome-extension" "$tmp/data/gnome-shell/extensions/tivelo-test@tivelo.github.io"
-# The game runs as that user too, from a copy it can read wherever the build lies.
+# The game and the input helper run as that user too, from copies it can read wherever the
+# build and the sources lie.
 cp "$game" "$tmp/tivelo"
+cp "$here/gnome_input.py" "$tmp/"
 # The settings GNOME Shell starts with: the extension on, no lock or blank screen.
 cat >"$tmp/config/glib-2.0/settings/keyfile" <<'SETTINGS'
 [org/gnome/shell]
@@ -110,7 +112,7 @@ pids+=($!)
 shell_pid=$!
 
 mkfifo "$tmp/input.in" "$tmp/input.out"
-user python3 "$here/gnome_input.py" <"$tmp/input.in" >"$tmp/input.out" 2>"$tmp/input.err.log" &
+user python3 "$tmp/gnome_input.py" <"$tmp/input.in" >"$tmp/input.out" 2>"$tmp/input.err.log" &
 pids+=($!)
 exec {to_input}>"$tmp/input.in" {from_input}<"$tmp/input.out"
 
