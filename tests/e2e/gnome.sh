@@ -118,10 +118,10 @@ exec {to_input}>"$tmp/input.in" {from_input}<"$tmp/input.out"
 
 # One command to gnome_input.py; its result in $answer.
 input() {
-    local reply
-    echo "$*" >&"$to_input"
+    local reply command="$*"
+    echo "$command" >&"$to_input"
     IFS= read -r -t 90 -u "$from_input" reply || fail "no answer from gnome_input.py to '$1'"
-    [[ $reply == ok* ]] || fail "'${*:0:80}': ${reply#error }"
+    [[ $reply == ok* ]] || fail "'${command:0:80}': ${reply#error }"
     answer=${reply#ok }
 }
 input wait

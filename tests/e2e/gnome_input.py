@@ -58,7 +58,7 @@ def wait():
                 raise RuntimeError("GNOME Shell did not answer Eval within 60 s: %s" % problem)
             time.sleep(0.1)
     (rd_session,) = call(RD, "/org/gnome/Mutter/RemoteDesktop", RD, "CreateSession", None, "(o)")
-    session_id = call(rd_session, rd_session, "org.freedesktop.DBus.Properties", "Get",
+    session_id = call(RD, rd_session, "org.freedesktop.DBus.Properties", "Get",
                       GLib.Variant("(ss)", (RD + ".Session", "SessionId")), "(v)")[0]
     options = {"remote-desktop-session-id": GLib.Variant("s", session_id)}
     (sc_session,) = call(SC, "/org/gnome/Mutter/ScreenCast", SC, "CreateSession",
