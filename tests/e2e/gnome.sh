@@ -139,8 +139,13 @@ shot() {
 }
 
 # GNOME Shell starts in the overview; the desktop is what a child sees after logging in.
-input eval 'Main.overview.hide(); Main.overview.visible'
-wait_for "the overview does not close" eval 'input eval "Main.overview.visible || Main.overview.animationInProgress"; [[ $answer == false ]]'
+# It ignores a hide while it is still starting up.
+overview_closed() {
+    input eval 'if (!Main.layoutManager._startingUp) Main.overview.hide();' \
+        'Main.layoutManager._startingUp || Main.overview.visible || Main.overview.animationInProgress'
+    [[ $answer == false ]]
+}
+wait_for "the overview does not close" overview_closed
 
 # The game as the session's user, on GNOME's Wayland display. Qt's own title bar is left out, so
 # that the window's frame is its contents and a tap lands where the layout says.
