@@ -192,14 +192,15 @@ void TestPad::badOptions()
     QVERIFY2(problem->contains(told), qPrintable(*problem));
 }
 
-// Found at start, a touchscreen brings the pad; registered later, it brings nothing by itself.
+// Found at start, a touchscreen brings the pad; registered later, it brings it untouched too:
+// GNOME's virtual touchscreen is made by a touch that reaches no window.
 void TestPad::touchscreenShowsThePad()
 {
     build({});
     QVERIFY(!screen->findChild<NumberPad *>());
     touchscreen.reset(QTest::createTouchDevice());
-    QCoreApplication::processEvents();
-    QVERIFY(!screen->findChild<NumberPad *>());
+    QTRY_VERIFY(screen->findChild<NumberPad *>());
+    QTRY_COMPARE(screen->width(), 800 + NumberPad::SIZE.width());
     screen.reset();
     build({});
     QVERIFY(screen->findChild<NumberPad *>());

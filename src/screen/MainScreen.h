@@ -39,7 +39,7 @@ public:
 
     // Puts the number pad beside the scene, for a player with no keyboard; the window grows by it.
     void showKeypad();
-    // Shows the pad at the end of the first touch from a touchscreen, one that came after the start.
+    // Shows the pad once touch comes after the start (FirstTouch), at the end of the touch that brings it.
     void showKeypadAtFirstTouch();
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
     QSize sceneSize() const;
