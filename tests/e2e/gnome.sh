@@ -200,16 +200,24 @@ pad_type() {
 }
 keyboard_hidden() { input eval 'Main.keyboard.visible'; [[ $answer != true ]]; }
 
-# 1. Started before the session's first touch, the game finds no touchscreen: no pad. The first
-# touch, on the level 2 tile, selects the level and brings the pad.
+# 1. Started before the session's first touch, the game finds no touchscreen: no pad. Mutter
+# makes its touchscreen with that touch, which reaches no window (the game's wl_touch is bound
+# after it); the pad shows all the same, and the next touch, on the level 2 tile, selects it.
 start_game
 wait_for "the game's window is not shown within 10 s" window_shown
 ((WIN_W == 800 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H before any touch, not 800x600"
 shot no-touch-yet
 tap 490 110
-expect_line "(0, 20)"
 wait_for "the first touch did not bring the pad" window_width_is 1024
 ((WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with the pad, not 1024x600"
+if IFS= read -r -t 1 -u "$out" line; then
+    [[ $line == "(0, 20)" ]] || fail "the game wrote '$line' at the first touch, not '(0, 20)'"
+    echo "the session's first touch reached the game"
+else
+    echo "the session's first touch reached no window; the pad showed at it all the same"
+    tap 490 110
+    expect_line "(0, 20)"
+fi
 shot first-touch
 stop_game
 
