@@ -40,8 +40,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+failing=''
 fail() {
     echo "FAIL: $*" >&2
+    # The screen as it was, where the session still answers.
+    if [[ -z $failing && -n ${to_input:-} && -n ${TIVELO_E2E_SHOTS:-} ]]; then
+        failing=1
+        shot failure
+    fi
     local log
     for log in shell game.err input.err pipewire wireplumber; do
         [[ -s $tmp/$log.log ]] || continue
@@ -130,11 +136,18 @@ echo "GNOME Shell $(gnome-shell --version | grep -oE '[0-9.]+$') up; the screen 
 
 shots=${TIVELO_E2E_SHOTS:-}
 shot_number=0
+# The screen once it stands still (two screenshots alike), kept in $shots as gnome-N-NAME.png.
 shot() {
-    input shot "$tmp/shots/shot.png"
+    local i
+    input shot "$tmp/shots/new.png"
+    for ((i = 0; i < 20; i++)); do
+        mv "$tmp/shots/new.png" "$tmp/shots/last.png"
+        input shot "$tmp/shots/new.png"
+        cmp -s "$tmp/shots/new.png" "$tmp/shots/last.png" && break
+    done
     if [[ -n $shots ]]; then
         mkdir -p "$shots"
-        cp "$tmp/shots/shot.png" "$shots/gnome-$((++shot_number))-$1.png"
+        cp "$tmp/shots/new.png" "$shots/gnome-$((++shot_number))-$1.png"
     fi
 }
 
@@ -226,6 +239,7 @@ stop_game
 start_game
 wait_for "the game's window is not shown within 10 s" window_shown
 ((WIN_W == 1024 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with a touchscreen, not 1024x600"
+shot pad-at-start
 tap 580 310
 pad_type 99
 tap "${KEY_X[check]}" "${KEY_Y[check]}"
