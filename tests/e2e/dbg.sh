@@ -40,10 +40,17 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+failing=''
 fail() {
     echo "FAIL: $*" >&2
+    # The screen as it was, where the session still answers.
+    if [[ -z $failing && -n ${to_input:-} && -n ${TIVELO_E2E_SHOTS:-} ]]; then
+        failing=1
+        shot failure
+    fi
     local log
-    for log in shell game.err input.err pipewire wireplumber; do
+    grep -E "wl_touch|wl_seat.*capab|wl_pointer" "$tmp/game.err.log" | head -40 >&2
+    for log in shell input.err pipewire wireplumber; do
         [[ -s $tmp/$log.log ]] || continue
         echo "--- $log (last lines):" >&2
         tail -n 25 "$tmp/$log.log" >&2
@@ -130,11 +137,18 @@ echo "GNOME Shell $(gnome-shell --version | grep -oE '[0-9.]+$') up; the screen 
 
 shots=${TIVELO_E2E_SHOTS:-}
 shot_number=0
+# The screen once it stands still (two screenshots alike), kept in $shots as gnome-N-NAME.png.
 shot() {
-    input shot "$tmp/shots/shot.png"
+    local i
+    input shot "$tmp/shots/new.png"
+    for ((i = 0; i < 20; i++)); do
+        mv "$tmp/shots/new.png" "$tmp/shots/last.png"
+        input shot "$tmp/shots/new.png"
+        cmp -s "$tmp/shots/new.png" "$tmp/shots/last.png" && break
+    done
     if [[ -n $shots ]]; then
         mkdir -p "$shots"
-        cp "$tmp/shots/shot.png" "$shots/gnome-$((++shot_number))-$1.png"
+        cp "$tmp/shots/new.png" "$shots/gnome-$((++shot_number))-$1.png"
     fi
 }
 
@@ -200,17 +214,24 @@ pad_type() {
 }
 keyboard_hidden() { input eval 'Main.keyboard.visible'; [[ $answer != true ]]; }
 
-# 1. Started before the session's first touch, the game finds no touchscreen: no pad. The first
-# touch, on the level 2 tile, selects the level and brings the pad.
+# 1. Started before the session's first touch, the game finds no touchscreen: no pad. Mutter
+# makes its touchscreen with that touch, which reaches no window (the game's wl_touch is bound
+# after it); the pad shows all the same, and the next touch, on the level 2 tile, selects it.
 start_game
 wait_for "the game's window is not shown within 10 s" window_shown
 ((WIN_W == 800 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H before any touch, not 800x600"
 shot no-touch-yet
 tap 490 110
-sleep 2; grep -E "wl_seat|wl_touch|capabilities" "$tmp/game.err.log" | head -30 >&2; input tap $((WIN_X + 490)) $((WIN_Y + 110)); sleep 1; grep -E "wl_touch" "$tmp/game.err.log" | head -30 >&2;
-expect_line "(0, 20)"
 wait_for "the first touch did not bring the pad" window_width_is 1024
 ((WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with the pad, not 1024x600"
+if IFS= read -r -t 1 -u "$out" line; then
+    [[ $line == "(0, 20)" ]] || fail "the game wrote '$line' at the first touch, not '(0, 20)'"
+    echo "the session's first touch reached the game"
+else
+    echo "the session's first touch reached no window; the pad showed at it all the same"
+    tap 490 110
+    expect_line "(0, 20)"
+fi
 shot first-touch
 stop_game
 
@@ -219,6 +240,7 @@ stop_game
 start_game
 wait_for "the game's window is not shown within 10 s" window_shown
 ((WIN_W == 1024 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with a touchscreen, not 1024x600"
+shot pad-at-start
 tap 580 310
 pad_type 99
 tap "${KEY_X[check]}" "${KEY_Y[check]}"

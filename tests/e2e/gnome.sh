@@ -196,6 +196,16 @@ window_shown() {
     WIN_X=${BASH_REMATCH[1]} WIN_Y=${BASH_REMATCH[2]} WIN_W=${BASH_REMATCH[3]} WIN_H=${BASH_REMATCH[4]}
 }
 window_width_is() { window_shown && ((WIN_W == $1)); }
+# Shown, and no longer moved: GNOME Shell centres a new window again once its size is known.
+placed=''
+window_placed() {
+    window_shown || return 1
+    local now="$WIN_X $WIN_Y $WIN_W $WIN_H"
+    [[ $now == "$placed" ]] && return 0
+    placed=$now
+    return 1
+}
+wait_placed() { placed=''; wait_for "the game's window is not shown, or moves on, after 10 s" window_placed; }
 
 # A tap at a point of the window's layout (scale 1, from its top left corner).
 tap() { input tap $((WIN_X + $1)) $((WIN_Y + $2)); }
@@ -217,11 +227,12 @@ keyboard_hidden() { input eval 'Main.keyboard.visible'; [[ $answer != true ]]; }
 # makes its touchscreen with that touch, which reaches no window (the game's wl_touch is bound
 # after it); the pad shows all the same, and the next touch, on the level 2 tile, selects it.
 start_game
-wait_for "the game's window is not shown within 10 s" window_shown
+wait_placed
 ((WIN_W == 800 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H before any touch, not 800x600"
 shot no-touch-yet
 tap 490 110
 wait_for "the first touch did not bring the pad" window_width_is 1024
+wait_placed
 ((WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with the pad, not 1024x600"
 if IFS= read -r -t 1 -u "$out" line; then
     [[ $line == "(0, 20)" ]] || fail "the game wrote '$line' at the first touch, not '(0, 20)'"
@@ -237,7 +248,7 @@ stop_game
 # 2. Started with the touchscreen there: the pad by itself, a wrong and a right answer by taps,
 # and no platform keyboard beside the pad, not even after a tap in the entry.
 start_game
-wait_for "the game's window is not shown within 10 s" window_shown
+wait_placed
 ((WIN_W == 1024 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with a touchscreen, not 1024x600"
 shot pad-at-start
 tap 580 310
@@ -262,7 +273,7 @@ stop_game
 # and they and its Enter are judged as typed.
 log_start=$(wc -l <"$tmp/shell.log")
 start_game --no-keypad
-wait_for "the game's window is not shown within 10 s" window_shown
+wait_placed
 ((WIN_W == 800 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with --no-keypad, not 800x600"
 # Focused while the last input was touch, the entry may have brought the keyboard up already.
 input eval 'Main.keyboard.close(); true'
