@@ -43,6 +43,7 @@ trap 'exit 130' INT TERM
 failing=''
 fail() {
     echo "FAIL: $*" >&2
+    [[ -z ${answer:-} ]] || echo "GNOME Shell's last answer: ${answer:0:300}" >&2
     # The screen as it was, where the session still answers.
     if [[ -z $failing && -n ${to_input:-} && -n ${TIVELO_E2E_SHOTS:-} ]]; then
         failing=1
