@@ -189,11 +189,12 @@ expect_line() {
     [[ $line == "$1" ]] || fail "the game wrote '$line', not '$1'"
 }
 
-# The game's window as GNOME Shell places it: WIN_X WIN_Y WIN_W WIN_H, once it is shown.
+# The game's window as GNOME Shell places it: WIN_X WIN_Y WIN_W WIN_H, once it is shown and has
+# the focus. Told by its process, since the last game's window may still be closing.
 window_shown() {
-    input eval "global.get_window_actors().map(a => a.meta_window).filter(w => w.get_title() === 'Tivelo')" \
-        ".map(w => { const r = w.get_frame_rect(); return [r.x, r.y, r.width, r.height, w.has_focus()]; })"
-    [[ $answer =~ ^\[\[(-?[0-9]+),(-?[0-9]+),([0-9]+),([0-9]+),true\]\]$ ]] || return 1
+    input eval "global.get_window_actors().map(a => a.meta_window).filter(w => w.get_pid() === $game_pid)" \
+        ".map(w => { const r = w.get_frame_rect(); return [r.x, r.y, r.width, r.height, w.has_focus(), w.get_title()]; })"
+    [[ $answer =~ ^\[\[(-?[0-9]+),(-?[0-9]+),([0-9]+),([0-9]+),true,\"Tivelo\"\]\]$ ]] || return 1
     WIN_X=${BASH_REMATCH[1]} WIN_Y=${BASH_REMATCH[2]} WIN_W=${BASH_REMATCH[3]} WIN_H=${BASH_REMATCH[4]}
 }
 window_width_is() { window_shown && ((WIN_W == $1)); }
