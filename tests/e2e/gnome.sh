@@ -90,7 +90,8 @@ session_env=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$tmp/home" XDG_RUNTIME_DIR="
     XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/home/.cache"
     XDG_STATE_HOME="$tmp/home/.state" GSETTINGS_BACKEND=keyfile XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
     DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/runtime/bus" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$tmp/system_bus")
-user() { "${as_user[@]}" "${session_env[@]}" "$@"; }
+# Started straight from here, so that $! is the process itself (a function would be a subshell).
+user=("${as_user[@]}" "${session_env[@]}")
 
 wait_for() {
     local what=$1 i
@@ -104,22 +105,22 @@ wait_for() {
 
 # A system bus first (GNOME Shell ends at start without one; nothing on it answers, which is
 # only log lines), then the session's bus, PipeWire for the screen cast and WirePlumber.
-user dbus-daemon --session --nofork --address="unix:path=$tmp/system_bus" >"$tmp/system-bus.log" 2>&1 &
+"${user[@]}" dbus-daemon --session --nofork --address="unix:path=$tmp/system_bus" >"$tmp/system-bus.log" 2>&1 &
 pids+=($!)
-user dbus-daemon --session --nofork --address="unix:path=$tmp/runtime/bus" >"$tmp/session-bus.log" 2>&1 &
+"${user[@]}" dbus-daemon --session --nofork --address="unix:path=$tmp/runtime/bus" >"$tmp/session-bus.log" 2>&1 &
 pids+=($!)
 wait_for "no buses within 10 s" test -S "$tmp/system_bus" -a -S "$tmp/runtime/bus"
-user pipewire >"$tmp/pipewire.log" 2>&1 &
+"${user[@]}" pipewire >"$tmp/pipewire.log" 2>&1 &
 pids+=($!)
 wait_for "PipeWire made no socket within 10 s" test -S "$tmp/runtime/pipewire-0"
-user wireplumber >"$tmp/wireplumber.log" 2>&1 &
+"${user[@]}" wireplumber >"$tmp/wireplumber.log" 2>&1 &
 pids+=($!)
-user gnome-shell --headless --wayland --no-x11 --virtual-monitor 1920x1080 >"$tmp/shell.log" 2>&1 &
+"${user[@]}" gnome-shell --headless --wayland --no-x11 --virtual-monitor 1920x1080 >"$tmp/shell.log" 2>&1 &
 pids+=($!)
 shell_pid=$!
 
 mkfifo "$tmp/input.in" "$tmp/input.out"
-user python3 "$tmp/gnome_input.py" <"$tmp/input.in" >"$tmp/input.out" 2>"$tmp/input.err.log" &
+"${user[@]}" python3 "$tmp/gnome_input.py" <"$tmp/input.in" >"$tmp/input.out" 2>"$tmp/input.err.log" &
 pids+=($!)
 exec {to_input}>"$tmp/input.in" {from_input}<"$tmp/input.out"
 
@@ -168,7 +169,7 @@ start_game() {
     [[ -n $out ]] && exec {out}<&-
     rm -f "$tmp/game.out"
     mkfifo "$tmp/game.out"
-    user env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
+    "${user[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
         "$tmp/tivelo" "$@" </dev/null >"$tmp/game.out" 2>"$tmp/game.err.log" &
     game_pid=$!
     exec {out}<"$tmp/game.out"
