@@ -127,6 +127,7 @@ exec {to_input}>"$tmp/input.in" {from_input}<"$tmp/input.out"
 # One command to gnome_input.py; its result in $answer.
 input() {
     local reply command="$*"
+    command=${command//$'\n'/ }
     echo "$command" >&"$to_input"
     IFS= read -r -t 90 -u "$from_input" reply || fail "no answer from gnome_input.py to '$1'"
     [[ $reply == ok* ]] || fail "'${command:0:80}': ${reply#error }"
