@@ -45,7 +45,7 @@ fail() {
     echo "FAIL: $*" >&2
     [[ -z ${answer:-} ]] || echo "GNOME Shell's last answer: ${answer:0:300}" >&2
     # The screen as it was, where the session still answers.
-    if [[ -z $failing && -n ${to_input:-} && -n ${TIVELO_E2E_SHOTS:-} ]]; then
+    if [[ -z $failing && -n ${to_input:-} && -n ${TIVELO_E2E_SHOTS:-} ]] && declare -F shot >/dev/null; then
         failing=1
         shot failure
     fi
@@ -65,7 +65,19 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 mkdir -p "$tmp/home" "$tmp/config/glib-2.0/settings" "$tmp/data/gnome-shell/extensions" "$tmp/shots"
 mkdir -m 700 "$tmp/runtime"
-cp -r "$here/gnome-extension" "$tmp/data/gnome-shell/extensions/tivelo-test@tivelo.github.io"
+extension=$tmp/data/gnome-shell/extensions/tivelo-test@tivelo.github.io
+cp -r "$here/gnome-extension" "$extension"
+# Before GNOME 45 an extension was a script with init(), not a module.
+if ((version < 45)); then
+    cat >"$extension/extension.js" <<'SCRIPT'
+function init() {
+    return {
+        enable() { global.context.unsafe_mode = true; },
+        disable() { global.context.unsafe_mode = false; },
+    };
+}
+SCRIPT
+fi
 # The game and the input helper run as that user too, from copies it can read wherever the
 # build and the sources lie.
 cp "$game" "$tmp/tivelo"
@@ -279,6 +291,15 @@ log_start=$(wc -l <"$tmp/shell.log")
 start_game --no-keypad
 wait_placed
 ((WIN_W == 800 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with --no-keypad, not 800x600"
+# GNOME Shell enables its keyboard by touch only in touch mode, which GNOME Shell 43 never enters
+# for Mutter's virtual touchscreen: there, nothing below can be tried.
+input eval 'Main.keyboard._lastDevice ? [Main.keyboard._lastDevice.get_device_type(), !!Main.keyboard._keyboard] : []'
+if [[ $answer == '[6,false]' ]] && ((version < 48)); then
+    stop_game
+    skip "GNOME Shell $version never enabled its on-screen keyboard for Mutter's virtual touchscreen (the last" \
+        "device is the touchscreen, but the seat is not in touch mode), so its keyboard cannot be played here;" \
+        "the pad by touch passed"
+fi
 # Focused while the last input was touch, the entry may have brought the keyboard up already.
 input eval 'Main.keyboard.close(); true'
 wait_for "GNOME's keyboard does not close" keyboard_hidden
