@@ -178,11 +178,12 @@ wait_for "the overview does not close" overview_closed
 # The game as the session's user, on GNOME's Wayland display. Qt's own title bar is left out, so
 # that the window's frame is its contents and a tap lands where the layout says.
 out=''
+game_env=()
 start_game() {
     [[ -n $out ]] && exec {out}<&-
     rm -f "$tmp/game.out"
     mkfifo "$tmp/game.out"
-    "${user[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
+    "${user[@]}" "${game_env[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
         "$tmp/tivelo" "$@" </dev/null >"$tmp/game.out" 2>"$tmp/game.err.log" &
     game_pid=$!
     exec {out}<"$tmp/game.out"
@@ -288,6 +289,8 @@ stop_game
 # 3. With --no-keypad: GNOME's keyboard, swiped up from the bottom edge, has its number keys,
 # and they and its Enter are judged as typed.
 log_start=$(wc -l <"$tmp/shell.log")
+# The protocol on its standard error, to read what the entry asks of GNOME's keyboard.
+game_env=(WAYLAND_DEBUG=1)
 start_game --no-keypad
 wait_placed
 ((WIN_W == 800 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with --no-keypad, not 800x600"
@@ -334,6 +337,11 @@ osk_type() {
     local text=$1 i
     for ((i = 0; i < ${#text}; i++)); do input tap ${OSK[${text:i:1}]}; done
 }
+# What the entry asks of the keyboard (text-input v3): numbers (purpose 3), and no capitals (hint
+# 4), for which GNOME Shell would look for a shifted level its numbers layout lacks.
+content=$(grep -oE 'zwp_text_input_v3[@#][0-9]+\.set_content_type\([0-9]+, [0-9]+\)' "$tmp/game.err.log" | tail -n 1)
+[[ $content =~ \(([0-9]+),\ ([0-9]+)\)$ ]] || fail "the entry never told GNOME Shell what it takes"
+((BASH_REMATCH[2] == 3 && (BASH_REMATCH[1] & 4) == 0)) || fail "the entry asks GNOME Shell for ${content#*.}, not numbers without capitals"
 osk_type 99
 input tap ${OSK[enter]}
 read_line expected "no answer judged after 9, 9 and Enter on GNOME's keyboard"
