@@ -7,11 +7,14 @@
 # The game in a real GNOME session: GNOME Shell headless on a 1920x1080 virtual monitor, with
 # its own system and session buses, PipeWire and WirePlumber, as a normal user (nobody, when
 # run as root). Touch comes through Mutter's RemoteDesktop API (gnome_input.py), which makes
-# its virtual touchscreen only at the first touch. Checked: a game started before that touch
-# shows the pad at it, and the touch selects its tile; a game started after shows the pad by
-# itself and takes a wrong and a right answer by taps; with --no-keypad, GNOME's keyboard
-# swiped up from the bottom edge shows its number keys, and its keys and Enter are judged as
-# typed, with no error in GNOME Shell's log. Screenshots go to $TIVELO_E2E_SHOTS when set.
+# its virtual touchscreen only with the session's first touch. Checked: a game started before
+# that touch shows the pad at it, and the next touch selects a tile; a game started after shows
+# the pad by itself, takes a wrong and a right answer by taps, and no GNOME keyboard comes up
+# beside the pad; with --no-keypad, the entry asks for numbers without capitals, and GNOME's
+# keyboard swiped up from the bottom edge shows its number keys, whose taps and Enter are judged
+# as typed, with no error in GNOME Shell's log. GNOME Shell 43 (Debian 12) never enables its
+# keyboard for that touchscreen: there the keyboard part is skipped, with the reason (status 77).
+# Screenshots go to $TIVELO_E2E_SHOTS when set.
 # Usage: gnome.sh PATH/TO/tivelo
 set -euo pipefail
 
