@@ -8,7 +8,7 @@
 # Usage: install-deps.sh run|test|...
 set -euo pipefail
 
-build=(cmake g++ make qt6-base-dev fonts-comic-neue)
+build=(cmake g++ make qt6-base-dev fonts-comic-neue gettext)
 declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
@@ -22,6 +22,7 @@ declare -A needs=(
         gnome-shell pipewire wireplumber python3-gi"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} build-essential dpkg-dev debhelper appstream"
+    [po]="gettext appstream"
     [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"
     [memcheck]="${build[*]} libgtest-dev valgrind"
     [tidy]="${build[*]} libgtest-dev clang-tidy"
