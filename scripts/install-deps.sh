@@ -14,7 +14,7 @@ declare -A needs=(
     [images]="${build[*]} imagemagick"
     [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base build-essential dpkg-dev debhelper
         openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core
-        weston qt6-wayland xclip python3
+        weston qt6-wayland xclip python3 python3-xlib x11-xserver-utils
         orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps
         qt6-virtualkeyboard-plugin qml6-module-qtquick qml6-module-qtquick-virtualkeyboard qml6-module-qtquick-layouts
         qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-controls

@@ -16,6 +16,7 @@
 #include "child.h"
 #include "outcomes.h"
 #include "pictures.h"
+#include "screenfit.h"
 #include "window.h"
 
 #include <QAccessible>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void badOptions_data();
     void badOptions();
     void touchscreenShowsThePad();
+    void padOnAShownWindow();
     void lateTouchscreen_data();
     void lateTouchscreen();
     void playByTouch();
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void pressedFace();
     void keyboardBesideThePad();
     void screenReaderPressesKeys();
+    void fit_data();
+    void fit();
     void scaled_data();
     void scaled();
     void fullScreenToggles();
@@ -205,6 +209,39 @@ void TestPad::touchscreenShowsThePad()
     build({});
     QVERIFY(screen->findChild<NumberPad *>());
     QCOMPARE(screen->width(), 800 + NumberPad::SIZE.width());
+}
+
+// The pad asked for on a shown window, as a touchscreen first touched will: the window is
+// fitted to its screen as one started with the pad, grown or scaled down, the pad beside or
+// below the scene and over none of it. Run on a screen with room, and on 800x480 and 800x1280.
+void TestPad::padOnAShownWindow()
+{
+    // The frame (the offscreen platform's is 2 px) is known once shown, and fitted a moment later.
+    const auto fitted = [this] { return screen->screen()->availableGeometry().contains(screen->frameGeometry()); };
+    build({"--keypad"});
+    QTRY_VERIFY(fitted());
+    const QSize atStart = screen->size();
+    screen.reset();
+    build({});
+    QTRY_VERIFY(fitted());
+    const QPoint before = screen->frameGeometry().topLeft();
+    screen->showKeypad();
+    QTRY_COMPARE(screen->size(), atStart);
+    QCOMPARE(screen->maximumSize(), atStart);
+    QVERIFY(fitted());
+    QCOMPARE(screen->frameGeometry().topLeft(), before);
+    const auto *numberPad = screen->findChild<NumberPad *>();
+    const QRect padRect(numberPad->mapTo(screen.get(), QPoint()), numberPad->size());
+    QVERIFY(screen->rect().contains(padRect));
+    for (const char *name : {"b3", "wynik", "b4", "komunikat"}) {
+        const auto *widget = ::child<QWidget>(*screen, name);
+        QVERIFY2(!QRect(widget->mapTo(screen.get(), QPoint()), widget->size()).intersects(padRect), name);
+    }
+    for (const QString &name : PAD_KEYS)
+        QVERIFY2(key(name)->width() >= 48 && key(name)->height() >= 48, qPrintable(name));
+    // It plays: a key types into the entry.
+    tap(key(QStringLiteral("7")));
+    QCOMPARE(entry()->text(), QStringLiteral("7"));
 }
 
 void TestPad::lateTouchscreen_data()
@@ -435,12 +472,70 @@ void TestPad::screenReaderPressesKeys()
     QVERIFY(entry()->hasFocus());
 }
 
+void TestPad::fit_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("pad");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<QSize>("size");
+
+    // Where the window fits, it is as drawn; a screen's free area at 125 % is 1093 x 614.
+    QTest::newRow("800x600") << QSize(800, 600) << false << false << false << 1.0 << QSize(800, 600);
+    QTest::newRow("1024x600, pad") << QSize(1024, 600) << true << false << false << 1.0 << QSize(1024, 600);
+    QTest::newRow("1366x768 at 125%, pad") << QSize(1093, 614) << true << false << false << 1.0 << QSize(1024, 600);
+    QTest::newRow("a window never grows") << QSize(3840, 2160) << true << false << false << 1.0 << QSize(1024, 600);
+    // Where it does not, it is scaled down to the side that binds.
+    QTest::newRow("800x480") << QSize(800, 480) << false << false << false << 0.8 << QSize(640, 480);
+    QTest::newRow("800x480, pad") << QSize(800, 480) << true << false << false << 0.78125 << QSize(800, 469);
+    QTest::newRow("1920x1080 at 200%") << QSize(960, 540) << false << false << false << 0.9 << QSize(720, 540);
+    QTest::newRow("1920x1080 at 200%, pad") << QSize(960, 540) << true << false << false << 0.9 << QSize(922, 540);
+    // Portrait: the pad below, the scene at the top.
+    QTest::newRow("800x1280") << QSize(800, 1280) << false << false << true << 1.0 << QSize(800, 600);
+    QTest::newRow("800x1280, pad") << QSize(800, 1280) << true << false << true << 1.0 << QSize(800, 1200);
+    QTest::newRow("1080x1920, pad") << QSize(1080, 1920) << true << false << true << 1.0 << QSize(800, 1200);
+    QTest::newRow("480x800, pad") << QSize(480, 800) << true << false << true << 0.6 << QSize(480, 720);
+    // Full screen grows as well.
+    QTest::newRow("full 1920x1080, pad") << QSize(1920, 1080) << true << true << false << 1.8 << QSize(1843, 1080);
+    QTest::newRow("full 1080x1920, pad") << QSize(1080, 1920) << true << true << true << 1.35 << QSize(1080, 1620);
+    QTest::newRow("full 1080x1920") << QSize(1080, 1920) << false << true << true << 1.35 << QSize(1080, 810);
+    QTest::newRow("full 800x480, pad") << QSize(800, 480) << true << true << false << 0.78125 << QSize(800, 469);
+}
+
+// The one scale: where the pad goes, the factor, and the window's size, for the screens a
+// school has; the pad's keys at least 48 px on a side on all of them.
+void TestPad::fit()
+{
+    QFETCH(QSize, room);
+    QFETCH(bool, pad);
+    QFETCH(bool, full);
+    QFETCH(bool, below);
+    QFETCH(qreal, factor);
+    QFETCH(QSize, size);
+    const tivelo::PadPlace place = tivelo::padPlaceFor(room);
+    QCOMPARE(place == tivelo::PadPlace::Below, below);
+    const QSize laidOut = tivelo::laidOutSize(pad, place);
+    const qreal shown = full ? tivelo::fitFactor(laidOut, room) : tivelo::windowFactor(laidOut, room);
+    QVERIFY2(qFuzzyCompare(shown, factor), qPrintable(QString::number(shown)));
+    const QSize scaled = tivelo::scaledSize(laidOut, shown);
+    QCOMPARE(scaled, size);
+    QVERIFY(scaled.width() <= room.width() && scaled.height() <= room.height());
+    if (pad) {
+        const QSize key = below ? NumberPad::KEY_BELOW : NumberPad::KEY;
+        QVERIFY2(qRound(key.width() * shown) >= 48 && qRound(key.height() * shown) >= 48,
+                 qPrintable(QString::number(key.width() * shown)));
+    }
+}
+
 void TestPad::scaled_data()
 {
     QTest::addColumn<QSize>("shown");
     QTest::addColumn<bool>("pad");
 
-    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080), QSize(2560, 1080), QSize(3840, 2160)}) {
+    // Down to a window fitted to 800 x 480 with a panel and a title bar, and up to a 4K board.
+    for (const QSize size : {QSize(800, 420), QSize(800, 480), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080),
+                             QSize(2560, 1080), QSize(3840, 2160)}) {
         for (const bool pad : {false, true}) {
             const QString name = QStringLiteral("%1x%2%3").arg(size.width()).arg(size.height()).arg(pad ? ", pad" : "");
             QTest::newRow(qPrintable(name)) << size << pad;
@@ -527,7 +622,8 @@ void TestPad::scaled()
     if (pad) {
         for (const QString &name : PAD_KEYS) {
             const QWidget *button = key(name);
-            QVERIFY(button->width() >= qRound(64 * factor) && button->height() >= qRound(64 * factor));
+            // Edges are rounded, not sizes: a pixel under the size scaled.
+            QVERIFY(button->width() >= qRound(64 * factor) - 1 && button->height() >= qRound(64 * factor) - 1);
         }
     }
 }

@@ -190,8 +190,6 @@ std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
         screen->showKeypad();
     else if (!keypad)
         screen->showKeypadAtFirstTouch();
-    screen->setFixedSize(screen->sceneSize());
-    if (fullScreen)
-        screen->setFullScreen(true);
+    screen->setFullScreen(fullScreen);
     return screen;
 }

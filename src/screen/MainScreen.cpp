@@ -26,14 +26,18 @@
 #include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStringEncoder>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -59,6 +63,9 @@ constexpr int BIG_TEXT_PX = 70;
 const QColor LIGHT_TEXT(0xf5, 0xf5, 0xf5);
 // The check button's face is the style's own, tinted by this colour.
 const QColor GREEN = QColor::fromRgbF(0, 1, 0, 1);
+// A turned monitor may be told as one screen removed and another made; the window is fitted
+// once such a change has settled, to the screen it then stands on.
+constexpr int REFIT_DELAY_MS = 200;
 // Around the scene where full screen leaves room: the background's darkest blue.
 const QColor MARGIN_COLOUR(0x04, 0x12, 0x20);
 
@@ -317,16 +324,11 @@ void MainScreen::showKeypad()
     klawiatura->setGeometry(windowRect(WINDOW_SIZE.width(), 0, NumberPad::SIZE.width(), NumberPad::SIZE.height()));
     skala->setSceneSize(QSize(WINDOW_SIZE.width() + NumberPad::SIZE.width(), WINDOW_SIZE.height()));
     skala->capture(klawiatura);
-    // A hidden window is fitted when it is shown at its size; a shown one grows by the pad, as
-    // at start, or in full screen keeps its size and fits the wider scene in.
-    if (isVisible()) {
-        // A child made after its window was shown stays hidden until told.
-        klawiatura->show();
-        if (isFullScreen())
-            skala->fit(size());
-        else
-            setFixedSize(sceneSize());
-    }
+    // A child made after its window was shown stays hidden until told.
+    klawiatura->show();
+    // A shown window grows by the pad as at start, or is fitted to its screen where it would not
+    // fit; in full screen it keeps its size and fits the wider scene in.
+    fitToScreen();
     // The platform keyboard is not asked for beside the pad, by the entry or by a tap in it. A tap
     // has Qt Virtual Keyboard build its keyboard, and on Qt 6.11 the window closed by Ctrl+Q while
     // that is under way left the game running with no window. Typed keys reach the entry all the same.
@@ -354,13 +356,110 @@ void MainScreen::setFullScreen(bool on)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowFullScreen);
-        // With no window manager to do it, the window covers its screen itself.
-        if (const QScreen *shown = screen())
-            setGeometry(shown->geometry());
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        setFixedSize(sceneSize());
     }
+    fitToScreen();
+}
+
+QScreen *MainScreen::shownScreen() const
+{
+    // Qt moves a window whose screen goes away to another one, where it does not stand; where
+    // the screen comes back (a monitor turned), the window follows the one it stands on.
+    if (isVisible()) {
+        if (QScreen *under = QGuiApplication::screenAt(frameGeometry().center()))
+            return under;
+    }
+    return screen();
+}
+
+void MainScreen::fitToScreen()
+{
+    QScreen *shown = shownScreen();
+    if (!shown)
+        return;
+    const QRect whole = shown->geometry();
+    placePad(padPlaceFor(whole.size()));
+    if (isFullScreen()) {
+        // With no window manager to do it, the window covers its screen itself. Qt takes a
+        // shown window so placed out of full screen, without a word: it is put back.
+        if (geometry() != whole) {
+            setGeometry(whole);
+            setWindowState(windowState() | Qt::WindowFullScreen);
+        }
+        skala->fit(size());
+        return;
+    }
+    const QRect area = shown->availableGeometry();
+    // The frame is known once a window manager has put it round the shown window.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize laidOut = sceneSize();
+    const QSize fitted = scaledSize(laidOut, windowFactor(laidOut, area.size() - frame));
+    const bool resized = fitted != size() || minimumSize() != fitted || maximumSize() != fitted;
+    if (resized)
+        setFixedSize(fitted);
+    // Grown, shrunk or newly framed, the window moves no further than into the free area; where
+    // the player has put it is left alone.
+    if (isVisible() && (resized || frame != framedBy)) {
+        QRect framed(frameGeometry().topLeft(), fitted + frame);
+        framed.moveRight(std::min(framed.right(), area.right()));
+        framed.moveBottom(std::min(framed.bottom(), area.bottom()));
+        framed.moveLeft(std::max(framed.left(), area.left()));
+        framed.moveTop(std::max(framed.top(), area.top()));
+        if (framed.topLeft() != frameGeometry().topLeft())
+            move(framed.topLeft());
+    }
+    framedBy = frame;
+    skala->fit(size());
+}
+
+void MainScreen::placePad(PadPlace place)
+{
+    if (!klawiatura || place == padPlace)
+        return;
+    padPlace = place;
+    // Laid out again at scale 1 and taken so by the scale, which shows it at the size shown.
+    klawiatura->place(place);
+    klawiatura->move(place == PadPlace::Below ? QPoint(0, WINDOW_SIZE.height()) : QPoint(WINDOW_SIZE.width(), 0));
+    skala->setSceneSize(laidOutSize(true, place));
+    skala->capture(klawiatura);
+}
+
+void MainScreen::fitSoon()
+{
+    refit->start();
+}
+
+void MainScreen::watchScreen(QScreen *shown)
+{
+    connect(shown, &QScreen::geometryChanged, this, &MainScreen::fitSoon);
+    connect(shown, &QScreen::availableGeometryChanged, this, &MainScreen::fitSoon);
+    fitSoon();
+}
+
+void MainScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!refit) {
+        refit = new QTimer(this);
+        refit->setSingleShot(true);
+        refit->setInterval(REFIT_DELAY_MS);
+        connect(refit, &QTimer::timeout, this, &MainScreen::fitToScreen);
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainScreen::fitSoon);
+        connect(qApp, &QGuiApplication::screenAdded, this, &MainScreen::watchScreen);
+        connect(qApp, &QGuiApplication::screenRemoved, this, &MainScreen::fitSoon);
+        for (QScreen *each : QGuiApplication::screens())
+            watchScreen(each);
+    }
+    fitSoon();
+}
+
+void MainScreen::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window manager's frame, or another screen under the window.
+    if (refit)
+        fitSoon();
 }
 
 void MainScreen::toggleFullScreen()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Gra.h"
+#include "screenfit.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -17,6 +18,8 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
+class QTimer;
 class SceneScale;
 
 namespace tivelo {
@@ -38,12 +41,17 @@ public:
     // The level in play, for tests to read.
     tivelo::Zakres level() const { return gra.poziom(); }
 
-    // Puts the number pad beside the scene, for a player with no keyboard; the window grows by it.
+    // Puts the number pad beside the scene (below it on a portrait screen), for a player with no
+    // keyboard; the window grows by it, shown or not, and is fitted to its screen as at start.
     void showKeypad();
     // Shows the pad once touch comes after the start (FirstTouch), at the end of the touch that brings it.
     void showKeypadAtFirstTouch();
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
     QSize sceneSize() const;
+    // Fits the window to the screen it stands on: in a window, fixed at the size laid out where
+    // that fits the screen's free area with the frame, else scaled down to fit; full screen,
+    // covering the screen. The pad goes below the scene where the screen is portrait.
+    void fitToScreen();
 
 public Q_SLOTS:
     // Full screen, the scene scaled to fill it; otherwise the window at its own size.
@@ -54,6 +62,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private Q_SLOTS:
@@ -62,6 +72,8 @@ private Q_SLOTS:
     void keepPlatformKeyboardClosed();
     void ustaw_poziom(int val);
     void sprawdzenie_wyniku();
+    void fitSoon();
+    void watchScreen(QScreen *shown);
 
 private:
     // Shows the equation in play, as text and as the entry's spoken description.
@@ -70,6 +82,8 @@ private:
     void markLevel(int val);
     void showFeedback(const tivelo::Outcome &outcome);
     QString spokenEquation() const;
+    QScreen *shownScreen() const;
+    void placePad(tivelo::PadPlace place);
 
     // The game, which the screen only shows.
     tivelo::Gra gra;
@@ -91,6 +105,11 @@ private:
     Announcer *lektor = nullptr;
     NumberPad *klawiatura = nullptr;
     SceneScale *skala = nullptr;
+    tivelo::PadPlace padPlace = tivelo::PadPlace::Beside;
+    // Fits the window again once its screens have settled.
+    QTimer *refit = nullptr;
+    // The window manager's frame as last fitted with.
+    QSize framedBy;
     // What the feedback picture shows, drawn again when the scene changes size.
     const tivelo::Outcome *feedback = nullptr;
 };

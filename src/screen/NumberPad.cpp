@@ -5,7 +5,6 @@
 #include "NumberPad.h"
 
 #include "PictureButton.h"
-#include "window.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -19,8 +18,11 @@ namespace {
 
 constexpr int MARGIN = 8;
 constexpr int COLUMN_GAP = 8;
+constexpr int COLUMN_GAP_BELOW = 10;
 constexpr int ROW_GAP = 14;
+constexpr int ROW_GAP_BELOW = 18;
 constexpr int ROWS = 5;
+constexpr int COLUMNS = 3;
 constexpr int SIGN_PX = 52;
 
 struct Key {
@@ -49,16 +51,23 @@ constexpr std::array<Key, 13> KEYS{{
     {Qt::Key_Return, "check", "key_check", 0, 4, 3},
 }};
 
-// The rows stand in the middle of the pad's height.
-constexpr int ROWS_HEIGHT = ROWS * NumberPad::KEY.height() + (ROWS - 1) * ROW_GAP;
-constexpr int BOTTOM = (NumberPad::SIZE.height() - ROWS_HEIGHT) / 2;
-
-QRect keyRect(const Key &key)
+// A key's place in the pad at scale 1, in the pad's own coordinates from its top-left: the
+// rows in the middle of its height, the columns at its left beside the scene and in the middle
+// of its width below it.
+QRect keyRect(const Key &key, tivelo::PadPlace place)
 {
-    const int x = MARGIN + key.column * (NumberPad::KEY.width() + COLUMN_GAP);
-    const int y = BOTTOM + (ROWS - 1 - key.row) * (NumberPad::KEY.height() + ROW_GAP);
-    const int width = key.columns * NumberPad::KEY.width() + (key.columns - 1) * COLUMN_GAP;
-    return tivelo::windowRect(x, y, width, NumberPad::KEY.height());
+    const bool below = place == tivelo::PadPlace::Below;
+    const QSize pad = NumberPad::sizeFor(place);
+    const QSize size = below ? NumberPad::KEY_BELOW : NumberPad::KEY;
+    const int gap = below ? COLUMN_GAP_BELOW : COLUMN_GAP;
+    const int rowGap = below ? ROW_GAP_BELOW : ROW_GAP;
+    const int columnsWidth = COLUMNS * size.width() + (COLUMNS - 1) * gap;
+    const int rowsHeight = ROWS * size.height() + (ROWS - 1) * rowGap;
+    const int left = below ? (pad.width() - columnsWidth) / 2 : MARGIN;
+    const int top = (pad.height() - rowsHeight) / 2;
+    const int width = key.columns * size.width() + (key.columns - 1) * gap;
+    return QRect(left + key.column * (size.width() + gap), top + key.row * (size.height() + rowGap), width,
+                 size.height());
 }
 
 } // namespace
@@ -68,7 +77,6 @@ NumberPad::NumberPad(QWidget *target, QWidget *parent)
     , target(target)
 {
     setObjectName(QStringLiteral("klawiatura"));
-    resize(SIZE);
     keys = new QButtonGroup(this);
     keys->setExclusive(false);
     QFont font = this->font();
@@ -85,10 +93,22 @@ NumberPad::NumberPad(QWidget *target, QWidget *parent)
         button->setFont(font);
         // The answer entry keeps the keyboard, for a real keyboard beside the pad.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setGeometry(keyRect(key));
         keys->addButton(button, key.key);
     }
+    place(tivelo::PadPlace::Beside);
     connect(keys, &QButtonGroup::idClicked, this, &NumberPad::press);
+}
+
+QSize NumberPad::sizeFor(tivelo::PadPlace place)
+{
+    return place == tivelo::PadPlace::Below ? SIZE_BELOW : SIZE;
+}
+
+void NumberPad::place(tivelo::PadPlace place)
+{
+    resize(sizeFor(place));
+    for (const Key &key : KEYS)
+        keys->button(key.key)->setGeometry(keyRect(key, place));
 }
 
 void NumberPad::press(int key)

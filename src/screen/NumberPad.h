@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "screenfit.h"
+
 #include <QSize>
 #include <QWidget>
 
@@ -21,8 +23,17 @@ public:
     static constexpr QSize SIZE{224, 600};
     // Every key's size at scale 1; the check key is the width of the three columns.
     static constexpr QSize KEY{64, 80};
+    // The same below the scene, on a portrait screen: as large as the scene, the keys a
+    // quarter larger in both ways, so that their pictures keep their shape.
+    static constexpr QSize SIZE_BELOW{800, 600};
+    static constexpr QSize KEY_BELOW{80, 100};
+
+    static QSize sizeFor(tivelo::PadPlace place);
 
     explicit NumberPad(QWidget *target, QWidget *parent = nullptr);
+
+    // Lays the keys out for the place, at scale 1.
+    void place(tivelo::PadPlace place);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,6 +4,7 @@
 
 #include "SceneScale.h"
 
+#include "screenfit.h"
 #include "window.h"
 
 #include <QFont>
@@ -39,6 +40,15 @@ void SceneScale::capture(QWidget *root)
             continue;
         }
         const QWidget *parent = widget->parentWidget();
+        // Taken again where it moves in the scene (the pad, below or beside it): its text size
+        // at scale 1 stays as first taken, since what it shows now is scaled.
+        const auto known = std::find_if(m_parts.begin(), m_parts.end(),
+                                        [widget](const Part &part) { return part.widget == widget; });
+        if (known != m_parts.end()) {
+            known->rect = sceneRect(widget);
+            known->parentRect = sceneRect(parent);
+            continue;
+        }
         const QFont font = widget->font();
         const bool ownFont = widget->testAttribute(Qt::WA_SetFont) && font.pixelSize() > 0;
         m_parts.push_back({widget, sceneRect(widget), sceneRect(parent), !parent->layout(),
@@ -58,7 +68,7 @@ QRect SceneScale::map(const QRect &rect) const
 
 void SceneScale::fit(QSize shown)
 {
-    m_factor = std::min(qreal(shown.width()) / m_sceneSize.width(), qreal(shown.height()) / m_sceneSize.height());
+    m_factor = tivelo::fitFactor(m_sceneSize, shown);
     const QRect scene = tivelo::scaledRect(QRect(QPoint(), m_sceneSize), m_factor, QPoint());
     m_origin = QPoint((shown.width() - scene.width()) / 2, (shown.height() - scene.height()) / 2);
     // The inherited text (a tile's number) is given in points; at scale 1 it stays as it was set.

@@ -26,7 +26,8 @@ public:
     explicit SceneScale(QWidget *scene);
 
     // Takes a widget and everything in it, as placed now, as part of the scene at scale 1:
-    // the geometry of those no layout places, and each text size set in pixels.
+    // the geometry of those no layout places, and each text size set in pixels. A widget
+    // taken before is moved to where it is placed now.
     void capture(QWidget *root);
 
     // The size the scene is laid out for, at scale 1.
