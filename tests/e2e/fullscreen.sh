@@ -94,11 +94,12 @@ answer() {
 range=("" "(1, 9)" "(0, 20)")
 play_level() {
     local level=$1 expected
-    # A wrong answer tells the result; a right one follows.
-    answer 100
-    xs_read_line expected 5 "no answer judged after '100'"
+    # A wrong answer tells the result; a right one follows. No level's result reaches 999
+    # (100 is 10x10 at level 2).
+    answer 999
+    xs_read_line expected 5 "no answer judged after '999'"
     [[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
-    xs_expect_line 100
+    xs_expect_line 999
     xs_expect_line "[color=ff3333]Bad :([/color]"
     answer "$expected"
     xs_expect_line "$expected"
