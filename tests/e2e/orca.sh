@@ -24,7 +24,7 @@ mode=${2:-keys}
 started=$(date +%s%N)
 WAIT=10   # seconds for each awaited utterance; Orca takes well under one
 
-for tool in orca /usr/bin/python3 dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+for tool in orca unshare /usr/bin/python3 dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
@@ -49,7 +49,7 @@ cleanup() {
     set +e
     stop_pid "$XS_GAME_PID"
     XS_GAME_PID=
-    stop_pid "$ORCA_PID"
+    stop_orca
     stop_pid "$REGISTRY_PID"
     if [[ -n $LAUNCHER_PID ]]; then
         mapfile -t children < <(pgrep -P "$LAUNCHER_PID" || true)
@@ -59,18 +59,32 @@ cleanup() {
         done
     fi
     stop_pid "$BUS_PID"
-    ORCA_PID='' REGISTRY_PID='' LAUNCHER_PID='' BUS_PID=''
+    REGISTRY_PID='' LAUNCHER_PID='' BUS_PID=''
     (exit "$status")
     xs_cleanup
 }
 
+# Where Orca has ended, its own words: its standard output and error, and the end of its log.
 fail() {
+    local status
+    set +e
     echo "FAIL: $*" >&2
-    if [[ -n $LOG && -s $LOG ]]; then
+    if [[ -n $ORCA_PID ]] && ! kill -0 "$ORCA_PID" 2>/dev/null; then
+        wait "$ORCA_PID"
+        status=$?
+        ORCA_PID=
+        echo "--- Orca ended with status $status; its standard output and error:" >&2
+        tail -n 30 "$XS_DIR/orca.err" >&2
+        echo "--- the end of Orca's log:" >&2
+        tail -n 30 "$LOG" >&2
+    elif [[ -n $LOG && -s $LOG ]]; then
         echo "--- Orca said (last utterances):" >&2
         grep -a "SPEECH OUTPUT" "$LOG" | tail -n 15 >&2
+        if [[ -s $XS_DIR/orca.err ]]; then
+            echo "--- Orca's standard output and error:" >&2
+            tail -n 10 "$XS_DIR/orca.err" >&2
+        fi
     fi
-    [[ -n $XS_DIR && -s $XS_DIR/orca.err ]] && { echo "--- Orca's standard error:" >&2; tail -n 10 "$XS_DIR/orca.err" >&2; }
     xs_fail "see above"
 }
 
@@ -223,6 +237,40 @@ type_on_pad() {
     done
 }
 
+# Starts Orca, with any further arguments as its options, on the desktop below and waits until
+# it speaks. Orca refuses to start beside any other process of the user named orca (another
+# test's Orca, the user's own screen reader), so it runs in a PID namespace of its own, where
+# it sees none; where not root, a user namespace maps the user to itself, as the session bus
+# checks who connects. ORCA_PID is unshare's, which lives as long as Orca does. Orca writes its
+# log block-buffered; run with the log line-buffered, it can be followed live.
+start_orca() {
+    local namespace=(unshare --pid --fork --mount-proc --kill-child)
+    ((EUID == 0)) || namespace+=(--map-current-user)
+    LOG=$XS_DIR/orca.log
+    "${namespace[@]}" /usr/bin/python3 -c '
+import runpy, sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_INFO
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+sys.argv = ["orca"] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$LOG" -u "$XS_DIR/orca-prefs" -d braille "$@" </dev/null >"$XS_DIR/orca.err" 2>&1 &
+    ORCA_PID=$!
+    hear '^Screen reader on\.?$' '"Screen reader on."'
+}
+
+# Orca is the first process of its namespace, unshare's child: it is asked to end, and unshare
+# ends with it, unshare itself ignoring SIGTERM while it waits. Should Orca not end, unshare is
+# killed and --kill-child takes the namespace down.
+stop_orca() {
+    local orca
+    [[ -n $ORCA_PID ]] || return 0
+    orca=$(pgrep -P "$ORCA_PID" || true)
+    [[ -z $orca ]] || stop_pid "$orca"
+    stop_pid "$ORCA_PID"
+    ORCA_PID=
+}
+
 # --- A desktop of its own: X server, session bus, accessibility bus and registry, Orca.
 if [[ $mode == pad ]]; then
     xs_start_xvfb 1024x768
@@ -257,18 +305,7 @@ done
 /usr/libexec/at-spi2-registryd </dev/null >/dev/null 2>"$XS_DIR/registry.err" &
 REGISTRY_PID=$!
 
-# Orca writes its log block-buffered; run with the log line-buffered, it can be followed live.
-LOG=$XS_DIR/orca.log
-/usr/bin/python3 -c '
-import runpy, sys
-from orca import debug
-debug.debugLevel = debug.LEVEL_INFO
-debug.debugFile = open(sys.argv[1], "w", buffering=1)
-sys.argv = ["orca"] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
-' "$LOG" -u "$XS_DIR/orca-prefs" -d braille </dev/null >"$XS_DIR/orca.err" 2>&1 &
-ORCA_PID=$!
-hear '^Screen reader on\.?$' '"Screen reader on."'
+start_orca
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 if [[ $mode == pad ]]; then
