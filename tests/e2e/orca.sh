@@ -8,7 +8,7 @@
 # private X server, with a private session and accessibility bus, and the player knows only
 # what Orca says. Orca logs every utterance as a "SPEECH OUTPUT:" line, so no speech server
 # is needed. Checked: the equation when the window gets the focus, a wrong answer, a right
-# one, a wrong one by the check button, Alt+2, and Space on the selected tile after Tab.
+# one, a wrong one by the check button, Alt+2, Space on the selected tile after Tab, and Alt+1.
 # With "pad", the game shows its number pad instead, and is played on it through Orca's flat
 # review alone: each key found by the name Orca says, pressed with Orca's left click, and the
 # check key heard to bring the outcome as Enter does.
@@ -401,12 +401,12 @@ xdotool key space
 xs_expect_line "(0, 20)"
 hear "^Level 2\\. $EQUATION_WORDS\\.?\$" "'Level 2.' and an equation after Space on the tile"
 
-# Nothing more comes after the last announcement.
-sleep 0.5
-read_log
-for ((i = NEXT; i < ${#SPOKEN[@]}; i++)); do
-    passed_over "${SPOKEN[i]}" "the last announcement"
-done
+# Nothing more comes after that announcement: Orca speaks the game's events in the order they
+# come, so once the next one is heard, whatever the one before brought has been said, and
+# hear fails on any equation or bare role said in between.
+xdotool key alt+1
+xs_expect_line "(1, 9)"
+hear "^Level 1\\. $EQUATION_WORDS\\.?\$" "'Level 1.' and an equation after Alt+1, nothing about level 2 before it"
 
 elapsed=$((($(date +%s%N) - started) / 1000000))
 echo "e2e orca passed in ${elapsed} ms; Orca said ${#SPOKEN[@]} utterances, the last: '${SPOKEN[-1]}'"
