@@ -247,6 +247,9 @@ type_on_pad() {
 start_orca() {
     local namespace=(unshare --pid --fork --mount-proc --kill-child)
     ((EUID == 0)) || namespace+=(--map-current-user)
+    "${namespace[@]}" true 2>"$XS_DIR/unshare.err" ||
+        fail "no PID namespace for Orca: $(cat "$XS_DIR/unshare.err")$( ((EUID == 0)) ||
+            echo " (does this machine let users make user namespaces?)")"
     LOG=$XS_DIR/orca.log
     "${namespace[@]}" /usr/bin/python3 -c '
 import runpy, sys
