@@ -243,7 +243,7 @@ type_on_pad() {
 # it sees none; where not root, a user namespace maps the user to itself, as the session bus
 # checks who connects. ORCA_PID is unshare's, which lives as long as Orca does. Orca writes its
 # log block-buffered; run with the log line-buffered, it can be followed live.
-# shellcheck disable=SC2120 # options are for callers that need them, such as another language
+# shellcheck disable=SC2120 # options for the callers that need them
 start_orca() {
     local namespace=(unshare --pid --fork --mount-proc --kill-child)
     ((EUID == 0)) || namespace+=(--map-current-user)
