@@ -106,9 +106,10 @@ fails "This application failed to start because no Qt platform plugin could be i
 # A Wayland session with no compositor: Qt tries wayland-0, then X11.
 fails "Failed to create wl_display (No such file or directory); could not connect to display :$free" "DISPLAY=:$free, WAYLAND_DISPLAY unset" \
     XDG_RUNTIME_DIR="$tmp/runtime" XDG_SESSION_TYPE=wayland DISPLAY=:$free
-# A Wayland connection handed down that is no connection: descriptor 9 is not open.
+# A Wayland connection handed down that is no connection: descriptor 9 is not open, closed
+# here since a harness (a `flock 9` wrapper, a CI runner) may hand one down.
 fails "Failed to create wl_display (Bad file descriptor)" "DISPLAY unset, WAYLAND_DISPLAY unset, WAYLAND_SOCKET=9, QT_QPA_PLATFORM=wayland" \
-    XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_SOCKET=9
+    XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_SOCKET=9 9<&-
 env -i PATH="$PATH" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$tivelo" -platform xcb >"$tmp/out" 2>"$tmp/err"
 status=$?
 [[ $status -eq 2 && $(wc -l <"$tmp/err") -eq 1 &&

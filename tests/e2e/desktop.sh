@@ -135,9 +135,20 @@ dark_state() {
     xs_focus
     wrong_answer
     xdotool type -- 12
-    sleep 0.5
-    window_shot "$XS_DIR/$name.png"
+    typed_shows "$XS_DIR/$name.png"
     quit_game
+}
+
+# Takes the window's picture into SHOT until the entry shows "12": its "2", dark, between where
+# the text cursor stands after "1" and after "12", for at most 10 s.
+typed_shows() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        window_shot "$1"
+        (($(xs_count_colors "$1" 30% 30x81+434+270:black) >= 200)) && return 0
+        sleep 0.05
+    done
+    fail "the entry did not show the typed 12 within 10 s"
 }
 
 # The tiles' numbers may follow the desktop's font size, so they are compared apart: each
@@ -212,10 +223,29 @@ client_size() {
     xdotool getwindowgeometry "$XS_WID" | sed -n 's/^ *Geometry: //p'
 }
 
-# After the manager was asked for another size, the window is still 800x600.
+# Waits until the window's _NET_WM_STATE has (or, with "!", lacks) STATE, for at most 5 s.
+wm_state() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        if xprop -id "$XS_WID" _NET_WM_STATE | grep -q "$2"; then
+            [[ $1 == has ]] && return 0
+        else
+            [[ $1 == lacks ]] && return 0
+        fi
+        sleep 0.05
+    done
+    fail "the window's _NET_WM_STATE still $([[ $1 == has ]] && echo lacks || echo has) $2 after 5 s"
+}
+
+# After the manager was asked for another size, the window is still 800x600. The manager
+# answers requests in order: once it has put the window above the others and back, as asked
+# next, it has answered the request before.
 stays_fixed() {
     local why=$1 size
-    sleep 0.5
+    wmctrl -i -r "$XS_WID" -b add,above
+    wm_state has _NET_WM_STATE_ABOVE
+    wmctrl -i -r "$XS_WID" -b remove,above
+    wm_state lacks _NET_WM_STATE_ABOVE
     size=$(client_size)
     [[ $size == 800x600 ]] || fail "the window is $size after $why"
 }

@@ -8,7 +8,7 @@
 # private X server, with a private session and accessibility bus, and the player knows only
 # what Orca says. Orca logs every utterance as a "SPEECH OUTPUT:" line, so no speech server
 # is needed. Checked: the equation when the window gets the focus, a wrong answer, a right
-# one, a wrong one by the check button, Alt+2, and Space on the selected tile after Tab.
+# one, a wrong one by the check button, Alt+2, Space on the selected tile after Tab, and Alt+1.
 # With "pad", the game shows its number pad instead, and is played on it through Orca's flat
 # review alone: each key found by the name Orca says, pressed with Orca's left click, and the
 # check key heard to bring the outcome as Enter does.
@@ -24,7 +24,7 @@ mode=${2:-keys}
 started=$(date +%s%N)
 WAIT=10   # seconds for each awaited utterance; Orca takes well under one
 
-for tool in orca /usr/bin/python3 dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+for tool in orca unshare /usr/bin/python3 dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
@@ -49,7 +49,7 @@ cleanup() {
     set +e
     stop_pid "$XS_GAME_PID"
     XS_GAME_PID=
-    stop_pid "$ORCA_PID"
+    stop_orca
     stop_pid "$REGISTRY_PID"
     if [[ -n $LAUNCHER_PID ]]; then
         mapfile -t children < <(pgrep -P "$LAUNCHER_PID" || true)
@@ -59,18 +59,32 @@ cleanup() {
         done
     fi
     stop_pid "$BUS_PID"
-    ORCA_PID='' REGISTRY_PID='' LAUNCHER_PID='' BUS_PID=''
+    REGISTRY_PID='' LAUNCHER_PID='' BUS_PID=''
     (exit "$status")
     xs_cleanup
 }
 
+# Where Orca has ended, its own words: its standard output and error, and the end of its log.
 fail() {
+    local status
+    set +e
     echo "FAIL: $*" >&2
-    if [[ -n $LOG && -s $LOG ]]; then
+    if [[ -n $ORCA_PID ]] && ! kill -0 "$ORCA_PID" 2>/dev/null; then
+        wait "$ORCA_PID"
+        status=$?
+        ORCA_PID=
+        echo "--- Orca ended with status $status; its standard output and error:" >&2
+        tail -n 30 "$XS_DIR/orca.err" >&2
+        echo "--- the end of Orca's log:" >&2
+        tail -n 30 "$LOG" >&2
+    elif [[ -n $LOG && -s $LOG ]]; then
         echo "--- Orca said (last utterances):" >&2
         grep -a "SPEECH OUTPUT" "$LOG" | tail -n 15 >&2
+        if [[ -s $XS_DIR/orca.err ]]; then
+            echo "--- Orca's standard output and error:" >&2
+            tail -n 10 "$XS_DIR/orca.err" >&2
+        fi
     fi
-    [[ -n $XS_DIR && -s $XS_DIR/orca.err ]] && { echo "--- Orca's standard error:" >&2; tail -n 10 "$XS_DIR/orca.err" >&2; }
     xs_fail "see above"
 }
 
@@ -223,6 +237,44 @@ type_on_pad() {
     done
 }
 
+# Starts Orca, with any further arguments as its options, on the desktop below and waits until
+# it speaks. Orca refuses to start beside any other process of the user named orca (another
+# test's Orca, the user's own screen reader), so it runs in a PID namespace of its own, where
+# it sees none; where not root, a user namespace maps the user to itself, as the session bus
+# checks who connects. ORCA_PID is unshare's, which lives as long as Orca does. Orca writes its
+# log block-buffered; run with the log line-buffered, it can be followed live.
+# shellcheck disable=SC2120 # options for the callers that need them
+start_orca() {
+    local namespace=(unshare --pid --fork --mount-proc --kill-child)
+    ((EUID == 0)) || namespace+=(--map-current-user)
+    "${namespace[@]}" true 2>"$XS_DIR/unshare.err" ||
+        fail "no PID namespace for Orca: $(cat "$XS_DIR/unshare.err")$( ((EUID == 0)) ||
+            echo " (does this machine let users make user namespaces?)")"
+    LOG=$XS_DIR/orca.log
+    "${namespace[@]}" /usr/bin/python3 -c '
+import runpy, sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_INFO
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+sys.argv = ["orca"] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$LOG" -u "$XS_DIR/orca-prefs" -d braille "$@" </dev/null >"$XS_DIR/orca.err" 2>&1 &
+    ORCA_PID=$!
+    hear '^Screen reader on\.?$' '"Screen reader on."'
+}
+
+# Orca is the first process of its namespace, unshare's child: it is asked to end, and unshare
+# ends with it, unshare itself ignoring SIGTERM while it waits. Should Orca not end, unshare is
+# killed and --kill-child takes the namespace down.
+stop_orca() {
+    local orca
+    [[ -n $ORCA_PID ]] || return 0
+    orca=$(pgrep -P "$ORCA_PID" || true)
+    [[ -z $orca ]] || stop_pid "$orca"
+    stop_pid "$ORCA_PID"
+    ORCA_PID=
+}
+
 # --- A desktop of its own: X server, session bus, accessibility bus and registry, Orca.
 if [[ $mode == pad ]]; then
     xs_start_xvfb 1024x768
@@ -257,18 +309,7 @@ done
 /usr/libexec/at-spi2-registryd </dev/null >/dev/null 2>"$XS_DIR/registry.err" &
 REGISTRY_PID=$!
 
-# Orca writes its log block-buffered; run with the log line-buffered, it can be followed live.
-LOG=$XS_DIR/orca.log
-/usr/bin/python3 -c '
-import runpy, sys
-from orca import debug
-debug.debugLevel = debug.LEVEL_INFO
-debug.debugFile = open(sys.argv[1], "w", buffering=1)
-sys.argv = ["orca"] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
-' "$LOG" -u "$XS_DIR/orca-prefs" -d braille </dev/null >"$XS_DIR/orca.err" 2>&1 &
-ORCA_PID=$!
-hear '^Screen reader on\.?$' '"Screen reader on."'
+start_orca
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 if [[ $mode == pad ]]; then
@@ -363,12 +404,12 @@ xdotool key space
 xs_expect_line "(0, 20)"
 hear "^Level 2\\. $EQUATION_WORDS\\.?\$" "'Level 2.' and an equation after Space on the tile"
 
-# Nothing more comes after the last announcement.
-sleep 0.5
-read_log
-for ((i = NEXT; i < ${#SPOKEN[@]}; i++)); do
-    passed_over "${SPOKEN[i]}" "the last announcement"
-done
+# Nothing more comes after that announcement: Orca speaks the game's events in the order they
+# come, so once the next one is heard, whatever the one before brought has been said, and
+# hear fails on any equation or bare role said in between.
+xdotool key alt+1
+xs_expect_line "(1, 9)"
+hear "^Level 1\\. $EQUATION_WORDS\\.?\$" "'Level 1.' and an equation after Alt+1, nothing about level 2 before it"
 
 elapsed=$((($(date +%s%N) - started) / 1000000))
 echo "e2e orca passed in ${elapsed} ms; Orca said ${#SPOKEN[@]} utterances, the last: '${SPOKEN[-1]}'"

@@ -67,6 +67,8 @@ while :; do
     ((SECONDS < deadline)) || fail "level 2 not shown within 5 s while the reader stalled (ring pixels: level 2 $marked, level 1 $unmarked)"
     sleep 0.05
 done
+# The stall itself: the reader stays away a while longer with the lines held, then reads, each
+# line awaited in its turn.
 sleep 2
 
 # The reader reads again: every line, in order, the level change's last.

@@ -57,13 +57,34 @@ numbers_layout_shows() {
     ((counts[0] >= 7000 && counts[1] >= 700 && counts[2] >= 700))
 }
 
+now_ms() {
+    echo $((${EPOCHREALTIME//[^0-9]/} / 1000))
+}
+
+# The longest the keyboard took to show in this run, from when it was due.
+SHOWN_MS=0
 wait_keyboard() {
-    local i
+    local i start
+    start=$(now_ms)
     for ((i = 0; i < 60; i++)); do
-        numbers_layout_shows && return 0
+        if numbers_layout_shows; then
+            (($(now_ms) - start > SHOWN_MS)) && SHOWN_MS=$(($(now_ms) - start))
+            return 0
+        fi
         sleep 0.1
     done
     fail "$1"
+}
+
+# The keyboard stays closed for three times as long as it took at most to show when asked
+# for, and at least a second: no event answers "it will not come".
+stays_closed() {
+    local until
+    until=$(($(now_ms) + (SHOWN_MS * 3 > 1000 ? SHOWN_MS * 3 : 1000)))
+    while (($(now_ms) < until)); do
+        [[ -z $(keyboard_window) ]] || fail "$1"
+        sleep 0.1
+    done
 }
 
 wait_no_keyboard() {
@@ -136,12 +157,10 @@ start_with_pad() {
 
 # With the game's own pad, the platform's keyboard is never asked for.
 start_with_pad
-sleep 1
-[[ -z $(keyboard_window) ]] || fail "the platform keyboard shows beside the pad"
+stays_closed "the platform keyboard shows beside the pad"
 # Nor does a tap in the entry bring it, and a keyboard types into the entry as without the pad.
 xdotool mousemove 580 310 click 1
-sleep 1
-[[ -z $(keyboard_window) ]] || fail "the platform keyboard shows beside the pad after a tap in the entry"
+stays_closed "the platform keyboard shows beside the pad after a tap in the entry"
 xdotool type -- 100
 xdotool key Return
 xs_read_line expected 5 "no answer judged after 100 typed beside the pad"
@@ -155,4 +174,4 @@ xs_quit "with the pad"
 start_with_pad
 xdotool mousemove 580 310 click 1
 xs_quit "with the pad, straight after a tap in the entry"
-echo "e2e virtual keyboard passed"
+echo "e2e virtual keyboard passed; the keyboard took at most $SHOWN_MS ms to show, and stayed closed beside the pad"
