@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Gra.h"
+#include "SceneBackground.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class Announcer;
@@ -70,7 +70,7 @@ private:
 
     // The game, which the screen only shows.
     tivelo::Gra gra;
-    QPixmap tlo;
+    SceneBackground tlo{QStringLiteral("images/rec833.png")};
 
     QWidget *poziomy = nullptr;
     QLabel *label_level = nullptr;

@@ -10,8 +10,6 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-#include <algorithm>
-
 PictureButton::PictureButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
@@ -35,26 +33,19 @@ void PictureButton::setPressedPicture(const QString &path)
     update();
 }
 
-// Faces are decoded when first drawn, so a face that is never shown costs nothing. A button
-// shown larger than its picture (a scaled scene) takes the copy drawn for that size.
+// Faces are made when first drawn, so a face that is never shown costs nothing, and made for
+// the size the button is shown at, so that painting one is a copy of its pixels.
 const QPixmap &PictureButton::face(bool pressed) const
 {
     QPixmap &pixmap = pressed ? m_pressed : m_normal;
-    const QString &path = pressed ? m_pressedPath : m_normalPath;
-    if (pixmap.isNull())
-        pixmap = tivelo::loadPicture(path);
-    const QSizeF natural = pixmap.deviceIndependentSize();
-    if (natural.isEmpty())
-        return pixmap;
-    const qreal scale = std::max(width() / natural.width(), height() / natural.height());
-    if (tivelo::pictureRatio(scale) != pixmap.devicePixelRatio())
-        pixmap = tivelo::loadPicture(path, scale);
+    if (pixmap.isNull() || pixmap.deviceIndependentSize().toSize() != size())
+        pixmap = tivelo::loadPicture(pressed ? m_pressedPath : m_normalPath, size());
     return pixmap;
 }
 
 QSize PictureButton::sizeHint() const
 {
-    const QPixmap &normal = face(false);
+    const QPixmap normal = tivelo::loadPicture(m_normalPath);
     if (normal.isNull())
         return QPushButton::sizeHint();
     return normal.deviceIndependentSize().toSize().expandedTo(QPushButton::sizeHint());

@@ -4,7 +4,8 @@
 
 #include "pictures.h"
 
-#include <QFile>
+#include "drawings.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
@@ -15,9 +16,7 @@ namespace tivelo {
 
 namespace {
 
-// The ratio is set before the picture is cached: set on a copy served from the cache, it would
-// detach that copy, and the picture would be held twice.
-QPixmap decode(const QString &resource, qreal ratio)
+QPixmap decode(const QString &resource)
 {
     QPixmap pixmap;
     if (QPixmapCache::find(resource, &pixmap))
@@ -26,38 +25,36 @@ QPixmap decode(const QString &resource, qreal ratio)
     QImageReader reader(resource, "png");
     reader.setAutoDetectImageFormat(false);
     pixmap = QPixmap::fromImage(reader.read());
-    if (!pixmap.isNull()) {
-        pixmap.setDevicePixelRatio(ratio);
+    if (!pixmap.isNull())
         QPixmapCache::insert(resource, pixmap);
-    }
     return pixmap;
 }
 
 } // namespace
 
-qreal pictureRatio(qreal scale)
+QPixmap loadPicture(const QString &path, QSize size)
 {
-    const qreal needed = scale * (qApp ? qApp->devicePixelRatio() : 1.0);
-    // The smallest copy with a pixel for every pixel shown; a larger one is only scaled down.
-    for (const qreal ratio : {1.0, 2.0})
-        if (needed <= ratio)
-            return ratio;
-    return 4.0;
-}
+    const QString resource = QStringLiteral(":/") + path;
+    const Drawing *drawing = findDrawing(path);
+    if (!drawing)
+        return decode(resource);
+    if (size.isEmpty())
+        size = drawing->size;
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (ratio == 1.0 && size == drawing->size)
+        return decode(resource);
 
-QPixmap loadPicture(const QString &path, qreal scale)
-{
-    // Every picture also comes drawn at twice and four times its size, for screens that scale
-    // the window up and for a scene scaled up to fill the screen. A copy is decoded only where
-    // it is needed, so a normal start pays nothing for it.
-    const qreal ratio = pictureRatio(scale);
-    if (ratio > 1.0) {
-        QString large = QStringLiteral(":/") + path;
-        large.insert(large.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(int(ratio)));
-        if (QFile::exists(large))
-            return decode(large, ratio);
-    }
-    return decode(QStringLiteral(":/") + path, 1.0);
+    const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    const QString key = QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap::fromImage(drawnImage(*drawing, pixels));
+    // Set before the picture is cached: set on a copy served from the cache, it would detach
+    // that copy, and the picture would be held twice.
+    pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace tivelo

@@ -4,20 +4,18 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include <QSize>
 
 class QPixmap;
 class QString;
 
 namespace tivelo {
 
-// The copy of a picture (1, 2 or 4 times its size) that is drawn for a picture shown at the
-// given scale on this screen.
-qreal pictureRatio(qreal scale);
-
-// A picture by its relative name, such as "images/red.png", from the compiled-in resources,
-// in the copy drawn for the given scale; decoded once, then served from QPixmapCache. Its
-// device-independent size is the picture's own at any scale.
-QPixmap loadPicture(const QString &path, qreal scale = 1.0);
+// A picture by its relative name, such as "images/red.png", to be shown `size` large in
+// device-independent pixels (its own size where none is given) on this screen. Where that is a
+// pixel for each of the picture's own, it is the compiled-in copy, decoded; at any other size it
+// is drawn at that size, so that it is never scaled when shown. Made once for each size, then
+// served from QPixmapCache.
+QPixmap loadPicture(const QString &path, QSize size = {});
 
 } // namespace tivelo
