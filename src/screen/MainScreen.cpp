@@ -305,9 +305,11 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
 
     // What changes as the game is played repaints the background behind it.
     for (QWidget *widget : {static_cast<QWidget *>(text_rownania), static_cast<QWidget *>(wynik),
-                            static_cast<QWidget *>(komunikat), static_cast<QWidget *>(komunikat_button),
-                            static_cast<QWidget *>(b4)})
+                            static_cast<QWidget *>(komunikat), static_cast<QWidget *>(komunikat_button)})
         tlo.keepUnder(widget);
+    // The entry and the check button fill their boxes themselves, inside a thin frame.
+    tlo.coveredBy(wynik, 4);
+    tlo.coveredBy(b4, 4);
 
     // Everything above is laid out for scale 1; shown at another size, this scales it.
     skala = new SceneScale(this);
@@ -366,6 +368,7 @@ void MainScreen::resizeEvent(QResizeEvent *event)
         return;
     skala->fit(event->size());
     showFeedback(*feedback);
+    tlo.prepare(skala->map(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height())), *this);
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)

@@ -6,6 +6,7 @@
 
 #include "pictures.h"
 
+#include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -21,6 +22,7 @@ void PictureButton::setNormalPicture(const QString &path)
         return;
     m_normalPath = path;
     m_normal = QPixmap();
+    m_ahead = {};
     update();
 }
 
@@ -38,17 +40,27 @@ void PictureButton::setPressedPicture(const QString &path)
 const QPixmap &PictureButton::face(bool pressed) const
 {
     QPixmap &pixmap = pressed ? m_pressed : m_normal;
-    if (pixmap.isNull() || pixmap.deviceIndependentSize().toSize() != size())
-        pixmap = tivelo::loadPicture(pressed ? m_pressedPath : m_normalPath, size());
+    if (pixmap.isNull() || pixmap.deviceIndependentSize().toSize() != size()) {
+        std::future<QImage> none;
+        pixmap = tivelo::loadPicture(pressed ? m_pressedPath : m_normalPath, size(), pressed ? none : m_ahead);
+    }
     return pixmap;
+}
+
+// The face for the new size is drawn while the rest of the window is, before it is shown.
+void PictureButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    if (!m_normalPath.isEmpty())
+        m_ahead = tivelo::drawAhead(m_normalPath, event->size());
 }
 
 QSize PictureButton::sizeHint() const
 {
-    const QPixmap normal = tivelo::loadPicture(m_normalPath);
-    if (normal.isNull())
+    const QSize picture = m_normalPath.isEmpty() ? QSize() : tivelo::pictureSize(m_normalPath);
+    if (picture.isEmpty())
         return QPushButton::sizeHint();
-    return normal.deviceIndependentSize().toSize().expandedTo(QPushButton::sizeHint());
+    return picture.expandedTo(QPushButton::sizeHint());
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

@@ -8,7 +8,21 @@
 #include "pictures.h"
 
 #include <QPainter>
-#include <QRegion>
+
+namespace {
+
+// A piece of the drawing stretched over `scene`: what lies under `rect`.
+QImage drawnPiece(const tivelo::Drawing &drawing, const QRect &scene, const QRect &rect, qreal ratio)
+{
+    QImage image(rect.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    tivelo::paintDrawing(painter, drawing, scene.translated(-rect.topLeft()));
+    return image;
+}
+
+} // namespace
 
 SceneBackground::SceneBackground(const QString &path)
     : m_path(path)
@@ -20,12 +34,64 @@ void SceneBackground::keepUnder(QWidget *widget)
     m_kept.push_back({widget, {}, {}, {}});
 }
 
-void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRect &scene, const QWidget &owner)
+void SceneBackground::coveredBy(QWidget *widget, int frame)
+{
+    m_covers.push_back({widget, frame});
+}
+
+bool SceneBackground::drawnAt(const QRect &scene, const QWidget &owner) const
 {
     const tivelo::Drawing *drawing = tivelo::findDrawing(m_path);
+    return drawing && !(owner.devicePixelRatio() == 1.0 && scene.size() == drawing->size);
+}
+
+QRegion SceneBackground::covered(const QWidget &owner) const
+{
+    QRegion region;
+    for (const Cover &cover : m_covers) {
+        if (cover.widget && cover.widget->isVisibleTo(&owner))
+            region += QRect(cover.widget->mapTo(&owner, QPoint()), cover.widget->size())
+                          .adjusted(cover.frame, cover.frame, -cover.frame, -cover.frame);
+    }
+    return region;
+}
+
+void SceneBackground::cut(const QRect &scene, const QWidget &owner)
+{
+    const QRegion hidden = covered(owner);
+    for (Kept &kept : m_kept) {
+        if (!kept.widget)
+            continue;
+        const QRect rect(kept.widget->mapTo(&owner, QPoint()), kept.widget->size());
+        if (rect == kept.rect && scene == kept.scene)
+            continue;
+        kept.rect = rect;
+        kept.scene = scene;
+        kept.pieces.clear();
+        for (const QRect &piece : (QRegion(rect & scene) - hidden))
+            kept.pieces.push_back({piece, {}, {}});
+    }
+}
+
+void SceneBackground::prepare(const QRect &scene, const QWidget &owner)
+{
+    if (!drawnAt(scene, owner))
+        return;
+    cut(scene, owner);
+    const tivelo::Drawing *drawing = tivelo::findDrawing(m_path);
     const qreal ratio = owner.devicePixelRatio();
+    for (Kept &kept : m_kept) {
+        for (Piece &piece : kept.pieces) {
+            if (piece.pixmap.isNull() && !piece.ahead.valid())
+                piece.ahead = std::async(std::launch::async, drawnPiece, std::cref(*drawing), scene, piece.rect, ratio);
+        }
+    }
+}
+
+void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRect &scene, const QWidget &owner)
+{
     // At its own size, the picture as it was drawn and saved, pixel for pixel.
-    if (!drawing || (ratio == 1.0 && scene.size() == drawing->size)) {
+    if (!drawnAt(scene, owner)) {
         // Decoded when first drawn, so that a start at another size never decodes it.
         if (m_picture.isNull())
             m_picture = tivelo::loadPicture(m_path);
@@ -33,33 +99,28 @@ void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRe
         return;
     }
     m_picture = QPixmap();
+    cut(scene, owner);
+    const tivelo::Drawing &drawing = *tivelo::findDrawing(m_path);
 
-    QRegion left = exposed & scene;
+    QRegion left = (exposed & scene) - covered(owner);
     for (Kept &kept : m_kept) {
-        if (!kept.widget)
-            continue;
-        const QRect rect = QRect(kept.widget->mapTo(&owner, QPoint()), kept.widget->size()) & scene;
-        if (rect != kept.rect || scene != kept.scene) {
-            kept.rect = rect;
-            kept.scene = scene;
-            kept.pixmap = QPixmap();
+        for (Piece &piece : kept.pieces) {
+            const QRegion here = left & piece.rect;
+            if (here.isEmpty())
+                continue;
+            if (piece.pixmap.isNull()) {
+                piece.pixmap = QPixmap::fromImage(piece.ahead.valid()
+                                                      ? piece.ahead.get()
+                                                      : drawnPiece(drawing, scene, piece.rect, owner.devicePixelRatio()));
+            }
+            painter.setClipRegion(here);
+            painter.drawPixmap(piece.rect.topLeft(), piece.pixmap);
+            left -= piece.rect;
         }
-        const QRegion here = left & rect;
-        if (here.isEmpty())
-            continue;
-        if (kept.pixmap.isNull()) {
-            kept.pixmap = QPixmap(rect.size() * ratio);
-            kept.pixmap.setDevicePixelRatio(ratio);
-            QPainter piece(&kept.pixmap);
-            tivelo::paintDrawing(piece, *drawing, scene.translated(-rect.topLeft()));
-        }
-        painter.setClipRegion(here);
-        painter.drawPixmap(rect.topLeft(), kept.pixmap);
-        left -= rect;
     }
     if (left.isEmpty())
         return;
     painter.setClipRegion(left);
-    tivelo::paintDrawing(painter, *drawing, scene);
+    tivelo::paintDrawing(painter, drawing, scene);
     painter.setClipping(false);
 }

@@ -4,16 +4,18 @@
 
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
+#include <future>
 #include <vector>
 
 class QPainter;
-class QRegion;
 
 // The picture behind a scene, at whatever size the scene is shown. At the picture's own size it
 // is its compiled-in copy. At any other it is drawn where the scene is exposed, and kept drawn
@@ -26,20 +28,43 @@ public:
 
     // Keeps the background drawn under this widget, whose repaints show it again.
     void keepUnder(QWidget *widget);
+    // Leaves out, where the picture is drawn, what this widget covers with its own opaque
+    // paint: all of it but a frame `frame` pixels wide, which shows what is behind.
+    void coveredBy(QWidget *widget, int frame);
+
+    // Starts drawing, on other threads, what is kept for the scene shown at `scene` in `owner`,
+    // so that the first paint at that size finds it drawn or under way.
+    void prepare(const QRect &scene, const QWidget &owner);
 
     // Paints what `exposed` shows of the background stretched over `scene`, both in the
     // coordinates of `owner`, whose painter this is.
     void paint(QPainter &painter, const QRegion &exposed, const QRect &scene, const QWidget &owner);
 
 private:
+    struct Piece {
+        QRect rect; // in the owner
+        QPixmap pixmap;
+        std::future<QImage> ahead;
+    };
     struct Kept {
         QPointer<QWidget> widget;
-        QRect rect;    // where it was drawn for, in the owner
-        QRect scene;   // and the scene it was drawn in
-        QPixmap pixmap;
+        QRect rect;  // the widget's, where the pieces were cut for
+        QRect scene; // and the scene they were cut from
+        std::vector<Piece> pieces;
     };
+    struct Cover {
+        QPointer<QWidget> widget;
+        int frame;
+    };
+
+    // Whether the scene shows the picture at a size other than its own.
+    bool drawnAt(const QRect &scene, const QWidget &owner) const;
+    QRegion covered(const QWidget &owner) const;
+    // Cuts the kept pieces again where the widgets or the scene have moved.
+    void cut(const QRect &scene, const QWidget &owner);
 
     QString m_path;
     QPixmap m_picture;
     std::vector<Kept> m_kept;
+    std::vector<Cover> m_covers;
 };

@@ -12,6 +12,8 @@
 #include <QPixmapCache>
 #include <QString>
 
+#include <utility>
+
 namespace tivelo {
 
 namespace {
@@ -30,31 +32,86 @@ QPixmap decode(const QString &resource)
     return pixmap;
 }
 
+// What loadPicture(path, size) makes: the drawing and its size in pixels, or none where it
+// decodes the compiled-in copy; and its key in the cache.
+struct Drawn {
+    const Drawing *drawing = nullptr;
+    QSize pixels;
+    qreal ratio = 1.0;
+    QString key;
+};
+
+Drawn drawn(const QString &path, QSize size)
+{
+    Drawn made;
+    const Drawing *drawing = findDrawing(path);
+    if (!drawing)
+        return made;
+    if (size.isEmpty())
+        size = drawing->size;
+    made.ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (made.ratio == 1.0 && size == drawing->size)
+        return made;
+    made.drawing = drawing;
+    made.pixels = QSize(qRound(size.width() * made.ratio), qRound(size.height() * made.ratio));
+    made.key = QStringLiteral(":/%1@%2x%3").arg(path).arg(made.pixels.width()).arg(made.pixels.height());
+    return made;
+}
+
+QImage drawnAt(const Drawing &drawing, QSize pixels, qreal ratio)
+{
+    QImage image = drawnImage(drawing, pixels);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QPixmap cached(const Drawn &made, QImage image)
+{
+    // The image carries its pixel ratio in: set on a copy served from the cache, it would
+    // detach that copy, and the picture would be held twice.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(made.key, pixmap);
+    return pixmap;
+}
+
 } // namespace
 
 QPixmap loadPicture(const QString &path, QSize size)
 {
-    const QString resource = QStringLiteral(":/") + path;
-    const Drawing *drawing = findDrawing(path);
-    if (!drawing)
-        return decode(resource);
-    if (size.isEmpty())
-        size = drawing->size;
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    if (ratio == 1.0 && size == drawing->size)
-        return decode(resource);
+    std::future<QImage> none;
+    return loadPicture(path, size, none);
+}
 
-    const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
-    const QString key = QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
+QPixmap loadPicture(const QString &path, QSize size, std::future<QImage> &ahead)
+{
+    const Drawn made = drawn(path, size);
+    if (!made.drawing)
+        return decode(QStringLiteral(":/") + path);
     QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
+    if (QPixmapCache::find(made.key, &pixmap))
         return pixmap;
-    pixmap = QPixmap::fromImage(drawnImage(*drawing, pixels));
-    // Set before the picture is cached: set on a copy served from the cache, it would detach
-    // that copy, and the picture would be held twice.
-    pixmap.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    if (ahead.valid()) {
+        QImage image = ahead.get();
+        if (image.size() == made.pixels)
+            return cached(made, std::move(image));
+    }
+    return cached(made, drawnAt(*made.drawing, made.pixels, made.ratio));
+}
+
+std::future<QImage> drawAhead(const QString &path, QSize size)
+{
+    const Drawn made = drawn(path, size);
+    QPixmap pixmap;
+    if (!made.drawing || QPixmapCache::find(made.key, &pixmap))
+        return {};
+    return std::async(std::launch::async, drawnAt, std::cref(*made.drawing), made.pixels, made.ratio);
+}
+
+QSize pictureSize(const QString &path)
+{
+    if (const Drawing *drawing = findDrawing(path))
+        return drawing->size;
+    return loadPicture(path).deviceIndependentSize().toSize();
 }
 
 } // namespace tivelo

@@ -4,7 +4,10 @@
 
 #pragma once
 
+#include <QImage>
 #include <QSize>
+
+#include <future>
 
 class QPixmap;
 class QString;
@@ -17,5 +20,14 @@ namespace tivelo {
 // is drawn at that size, so that it is never scaled when shown. Made once for each size, then
 // served from QPixmapCache.
 QPixmap loadPicture(const QString &path, QSize size = {});
+
+// Starts drawing, on another thread, the picture that loadPicture would draw for this size, to
+// be handed to it; no future where it would decode the compiled-in copy or has the picture.
+std::future<QImage> drawAhead(const QString &path, QSize size);
+// The picture for the size, as loadPicture gives it, taking it from `ahead` where that holds it.
+QPixmap loadPicture(const QString &path, QSize size, std::future<QImage> &ahead);
+
+// A picture's own size, in device-independent pixels, without decoding or drawing it.
+QSize pictureSize(const QString &path);
 
 } // namespace tivelo
