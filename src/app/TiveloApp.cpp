@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QCommandLineParser>
+#include <QFont>
 #include <QIcon>
 #include <QInputDevice>
 #include <QPalette>
@@ -82,6 +83,13 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     const QPalette palette = gamePalette();
     setPalette(palette);
     QToolTip::setPalette(palette);
+    // The screen's face is the application's too: the answer entry lays out its text in the
+    // application's font before it takes the screen's, and would load the desktop's face for
+    // nothing. Tooltips keep the desktop's face.
+    QToolTip::setFont(font());
+    QFont face = font();
+    face.setFamily(MainScreen::fontFamily());
+    setFont(face);
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.
     setDesktopFileName(QStringLiteral("io.github.tivelo.Tivelo"));

@@ -337,6 +337,11 @@ void MainScreen::showKeypad()
     keepPlatformKeyboardClosed();
 }
 
+QString MainScreen::fontFamily()
+{
+    return FONT_FAMILY;
+}
+
 QSize MainScreen::sceneSize() const
 {
     return skala->sceneSize();

@@ -42,6 +42,9 @@ public:
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
     QSize sceneSize() const;
 
+    // The face the screen asks for by family, so that its look does not depend on the desktop's.
+    static QString fontFamily();
+
 public Q_SLOTS:
     // Full screen, the scene scaled to fill it; otherwise the window at its own size.
     void setFullScreen(bool on);

@@ -26,6 +26,9 @@ QImage drawnPiece(const tivelo::Drawing &drawing, const QRect &scene, const QRec
 
 SceneBackground::SceneBackground(const QString &path)
     : m_path(path)
+    // Most starts show the picture at its own size: decoded while the rest of the window is
+    // built. A start at another size leaves the result unused.
+    , m_decoding(std::async(std::launch::async, tivelo::decodeImage, QStringLiteral(":/") + path))
 {
 }
 
@@ -92,13 +95,15 @@ void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRe
 {
     // At its own size, the picture as it was drawn and saved, pixel for pixel.
     if (!drawnAt(scene, owner)) {
-        // Decoded when first drawn, so that a start at another size never decodes it.
         if (m_picture.isNull())
-            m_picture = tivelo::loadPicture(m_path);
-        painter.drawPixmap(scene, m_picture);
+            m_picture = m_decoding.valid() ? m_decoding.get() : tivelo::decodeImage(QStringLiteral(":/") + m_path);
+        if (m_picture.size() == scene.size())
+            painter.drawImage(scene.topLeft(), m_picture);
+        else
+            painter.drawImage(scene, m_picture);
         return;
     }
-    m_picture = QPixmap();
+    m_picture = QImage();
     cut(scene, owner);
     const tivelo::Drawing &drawing = *tivelo::findDrawing(m_path);
 

@@ -64,7 +64,9 @@ private:
     void cut(const QRect &scene, const QWidget &owner);
 
     QString m_path;
-    QPixmap m_picture;
+    // At its own size: decoded as stored, 256 colours, a quarter of the memory of a pixmap.
+    std::future<QImage> m_decoding;
+    QImage m_picture;
     std::vector<Kept> m_kept;
     std::vector<Cover> m_covers;
 };

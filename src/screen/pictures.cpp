@@ -16,6 +16,14 @@
 
 namespace tivelo {
 
+QImage decodeImage(const QString &resource)
+{
+    // Named as PNG, so that Qt does not load every image format plugin to probe the file first.
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 namespace {
 
 QPixmap decode(const QString &resource)
@@ -23,10 +31,7 @@ QPixmap decode(const QString &resource)
     QPixmap pixmap;
     if (QPixmapCache::find(resource, &pixmap))
         return pixmap;
-    // Named as PNG, so that Qt does not load every image format plugin to probe the file first.
-    QImageReader reader(resource, "png");
-    reader.setAutoDetectImageFormat(false);
-    pixmap = QPixmap::fromImage(reader.read());
+    pixmap = QPixmap::fromImage(decodeImage(resource));
     if (!pixmap.isNull())
         QPixmapCache::insert(resource, pixmap);
     return pixmap;
@@ -102,6 +107,8 @@ std::future<QImage> drawAhead(const QString &path, QSize size)
 {
     const Drawn made = drawn(path, size);
     QPixmap pixmap;
+    // A small picture decoded on another thread would stay in that thread's own heap, which
+    // costs more memory than the decoding costs time.
     if (!made.drawing || QPixmapCache::find(made.key, &pixmap))
         return {};
     return std::async(std::launch::async, drawnAt, std::cref(*made.drawing), made.pixels, made.ratio);

@@ -27,6 +27,9 @@ std::future<QImage> drawAhead(const QString &path, QSize size);
 // The picture for the size, as loadPicture gives it, taking it from `ahead` where that holds it.
 QPixmap loadPicture(const QString &path, QSize size, std::future<QImage> &ahead);
 
+// A compiled-in picture, such as ":/images/red.png", decoded as it is stored; on any thread.
+QImage decodeImage(const QString &resource);
+
 // A picture's own size, in device-independent pixels, without decoding or drawing it.
 QSize pictureSize(const QString &path);
 
