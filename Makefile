@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and
 # those that test put them back, in the same folder.
 
-.PHONY: run test test-release memcheck tidy build images bench package screenshot clean
+.PHONY: run test test-release memcheck tidy build images bench package screenshot po clean
 
 run:
 	scripts/install-deps.sh run
@@ -103,6 +103,12 @@ screenshot:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target tivelo
 	scripts/screenshot.sh $(BUILD)/tivelo docs/screenshot.png
+
+# po/tivelo.pot from the desktop entry's and the metainfo's templates, and every po/LANG.po
+# merged with it, after a text in data/*.in has changed.
+po:
+	scripts/install-deps.sh po
+	scripts/update-po.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PKG_BUILD)
