@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <chrono>
+
 namespace {
 
 // A piece of the drawing stretched over `scene`: what lies under `rect`.
@@ -76,10 +78,18 @@ void SceneBackground::cut(const QRect &scene, const QWidget &owner)
     }
 }
 
+void SceneBackground::dropDecoded()
+{
+    // Not waited for: a future of std::async waits for its thread when it is let go.
+    if (m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        m_decoding = {};
+}
+
 void SceneBackground::prepare(const QRect &scene, const QWidget &owner)
 {
     if (!drawnAt(scene, owner))
         return;
+    dropDecoded();
     cut(scene, owner);
     const tivelo::Drawing *drawing = tivelo::findDrawing(m_path);
     const qreal ratio = owner.devicePixelRatio();
@@ -104,6 +114,7 @@ void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRe
         return;
     }
     m_picture = QImage();
+    dropDecoded();
     cut(scene, owner);
     const tivelo::Drawing &drawing = *tivelo::findDrawing(m_path);
 

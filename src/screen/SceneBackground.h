@@ -60,6 +60,8 @@ private:
     // Whether the scene shows the picture at a size other than its own.
     bool drawnAt(const QRect &scene, const QWidget &owner) const;
     QRegion covered(const QWidget &owner) const;
+    // Lets the copy decoded for the picture's own size go, once it is done, where the scene is drawn.
+    void dropDecoded();
     // Cuts the kept pieces again where the widgets or the scene have moved.
     void cut(const QRect &scene, const QWidget &owner);
 
