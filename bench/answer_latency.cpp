@@ -43,20 +43,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <iostream>
 #include <random>
-#include <streambuf>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-// The game writes diagnostic lines for every answer; here they would only cost terminal time.
-class Discard : public std::streambuf
-{
-protected:
-    int overflow(int c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char *, std::streamsize n) override { return n; }
-};
 
 // Records which of the watched widgets have been painted since the last reset.
 class PaintWatch : public QObject
@@ -196,9 +187,6 @@ void show(QWidget &window, bool fullScreen)
 
 int main(int argc, char *argv[])
 {
-    Discard discard;
-    std::streambuf *const console = std::cout.rdbuf(&discard);
-
     TiveloApp app(argc, argv);
     const bool fullScreen = argc > 1 && std::strcmp(argv[1], "--fullscreen") == 0;
     const int first = fullScreen ? 2 : 1;
@@ -208,7 +196,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const auto screen = app.build();
+    // The game writes diagnostic lines for every answer; here they would only cost terminal time.
+    const auto screen = app.build([](std::string_view) {});
     if (fullScreen)
         screen->setFullScreen(true);
     screen->show();
@@ -310,7 +299,6 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::cout.rdbuf(console);
     std::printf("answer latency, Return to repainted screen (%s platform, %s %dx%d), %d level changes among them:\n",
                 qPrintable(QGuiApplication::platformName()), fullScreen ? "full screen" : "window", screen->width(),
                 screen->height(), levelChanges);

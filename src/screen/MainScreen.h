@@ -30,15 +30,18 @@ class MainScreen : public QWidget
     Q_OBJECT
 
 public:
-    explicit MainScreen(QWidget *parent = nullptr);
+    // The game's diagnostic lines go to the sink.
+    explicit MainScreen(tivelo::Gra::Ujscie ujscie, QWidget *parent = nullptr);
     // Plays with the given random source instead of the process's, so a test can replay a game.
-    explicit MainScreen(tivelo::Silnik &silnik, QWidget *parent = nullptr);
+    MainScreen(tivelo::Silnik &silnik, tivelo::Gra::Ujscie ujscie, QWidget *parent = nullptr);
 
     // The level in play, for tests to read.
     tivelo::Zakres level() const { return gra.poziom(); }
 
     // Puts the number pad beside the scene, for a player with no keyboard; the window grows by it.
     void showKeypad();
+    // Shows the pad once touch comes after the start (FirstTouch), at the end of the touch that brings it.
+    void showKeypadAtFirstTouch();
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
     QSize sceneSize() const;
 
