@@ -70,8 +70,9 @@ tidy:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/src/'
 
-# Redraws the pictures in images/ from tools/drawimages. The background is decoded at every
-# start: in 256 dithered colours it takes half the work to decode and looks the same.
+# Redraws the pictures in images/ from tools/drawimages, at their own size. The background is
+# decoded at every start in the window: in 256 dithered colours it takes half the work to decode
+# and a quarter of the memory, and looks the same.
 images:
 	scripts/install-deps.sh images
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
@@ -81,14 +82,20 @@ images:
 
 # Startup time, peak memory and answer latency, in a Release folder of its own under a private
 # Xvfb; the game is set against a bare Qt Widgets program. See BENCHMARKS.md.
+# BENCH_SCREEN sets the server's screen (WxH); BENCH_FULLSCREEN=1 shows every program full screen.
 BENCH_BUILD ?= build-bench
 BENCH_RUNS ?= 20
+BENCH_ANSWERS ?= 10000
+BENCH_SCREEN ?= 1024x768
+BENCH_FULLSCREEN ?=
+bench_full = $(if $(BENCH_FULLSCREEN),--fullscreen)
 bench:
 	scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tivelo baseline startup_bench answer_latency
-	$(BENCH_BUILD)/bench/startup_bench --runs $(BENCH_RUNS) $(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline \
-		-- $(BENCH_BUILD)/bench/answer_latency 10000
+	$(BENCH_BUILD)/bench/startup_bench --runs $(BENCH_RUNS) --screen $(BENCH_SCREEN) $(bench_full) \
+		$(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline \
+		-- $(BENCH_BUILD)/bench/answer_latency $(bench_full) $(BENCH_ANSWERS)
 
 # The Debian source package and the .deb in $(PKG_BUILD)/, built by dpkg-buildpackage from a copy
 # of the tree as git sees it (tracked files, and new ones it does not ignore), in

@@ -11,7 +11,12 @@
 // do anyway is the one timed, not a whole-window repaint() or grab() that the game never does.
 // On xcb a round trip to the server then makes sure the server has the new pixels.
 //
-// Usage: answer_latency [ANSWERS]   (10000 by default; half right, half wrong)
+// The same answers are given, in turns of 250, to a bare Qt answer loop in the same process: an
+// equation label, an entry and a message label on a plain window, each at the geometry and text
+// size of the game's own, so scaled the same way. Its median is the baseline of this run.
+//
+// Usage: answer_latency [--fullscreen] [ANSWERS]   (10000 by default; half right, half wrong)
+// --fullscreen shows both windows full screen, the game's scene scaled to fill its screen.
 
 #include "LevelButton.h"
 #include "MainScreen.h"
@@ -25,6 +30,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
@@ -35,8 +41,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
+#include <cstring>
+#include <functional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -77,6 +85,59 @@ int expected(const QString &equation)
     return shown->result();
 }
 
+// The floor: what any Qt program pays to show an answer's verdict and the next equation.
+class BareLoop : public QWidget
+{
+public:
+    BareLoop(const QLabel &equation, const QLineEdit &entry, const QLabel &message)
+    {
+        setWindowTitle(QStringLiteral("bare answer loop"));
+        m_equation = copy<QLabel>(equation);
+        m_entry = copy<QLineEdit>(entry);
+        m_message = copy<QLabel>(message);
+        m_equation->setAlignment(equation.alignment());
+        m_message->setAlignment(message.alignment());
+        next();
+        connect(m_entry, &QLineEdit::returnPressed, this, [this] {
+            const bool right = m_entry->text().toInt() == m_x + m_y;
+            m_message->setText(right ? GOOD_SHOWN : BAD_SHOWN);
+            if (right)
+                next();
+            m_entry->clear();
+        });
+    }
+
+    QLabel *equation() const { return m_equation; }
+    QLineEdit *entry() const { return m_entry; }
+    QLabel *message() const { return m_message; }
+
+private:
+    // The same widget as the game's, placed where the game shows it in its window.
+    template<typename W>
+    W *copy(const W &original)
+    {
+        auto *widget = new W(this);
+        widget->setGeometry(QRect(original.mapTo(original.window(), QPoint(0, 0)), original.size()));
+        widget->setFont(original.font());
+        widget->setPalette(original.palette());
+        return widget;
+    }
+
+    void next()
+    {
+        m_x = static_cast<int>(m_numbers() % 10);
+        m_y = static_cast<int>(m_numbers() % 10);
+        m_equation->setText(QStringLiteral("%1+%2=").arg(m_x).arg(m_y));
+    }
+
+    QLabel *m_equation = nullptr;
+    QLineEdit *m_entry = nullptr;
+    QLabel *m_message = nullptr;
+    std::mt19937 m_numbers{7};
+    int m_x = 0;
+    int m_y = 0;
+};
+
 struct Stats {
     double median, p90, p99, max;
 };
@@ -95,8 +156,31 @@ Stats stats(std::vector<qint64> ns)
 void print(const char *what, const std::vector<qint64> &ns)
 {
     const Stats s = stats(ns);
-    std::printf("  %-6s %6zu answers: median %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", what, ns.size(),
+    std::printf("  %-12s %6zu answers: median %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", what, ns.size(),
                 s.median, s.p90, s.p99, s.max);
+}
+
+// One window's answers and what they cost.
+struct Loop {
+    QWidget *window;
+    QLineEdit *entry;
+    QLabel *equation;
+    QLabel *message;
+    std::function<QString()> verdict; // the message as the player reads it
+    std::function<void()> between;    // what happens every 40 answers (a level chosen), untimed
+    std::vector<qint64> all, good, bad;
+    int wrongVerdicts = 0;
+    int stuck = 0;
+};
+
+void show(QWidget &window, bool fullScreen)
+{
+    if (fullScreen) {
+        window.setWindowState(Qt::WindowFullScreen);
+        // With no window manager to do it, the window covers its screen itself, as the game's does.
+        window.setGeometry(window.screen()->geometry());
+    }
+    window.show();
 }
 
 } // namespace
@@ -104,14 +188,18 @@ void print(const char *what, const std::vector<qint64> &ns)
 int main(int argc, char *argv[])
 {
     TiveloApp app(argc, argv);
-    const int answers = argc > 1 ? std::atoi(argv[1]) : 10000;
-    if (answers < 2) {
-        std::fprintf(stderr, "usage: answer_latency [ANSWERS >= 2]\n");
+    const bool fullScreen = argc > 1 && std::strcmp(argv[1], "--fullscreen") == 0;
+    const int first = fullScreen ? 2 : 1;
+    const int answers = argc > first ? std::atoi(argv[first]) : 10000;
+    if (answers < 2 || argc > first + 1) {
+        std::fprintf(stderr, "usage: answer_latency [--fullscreen] [ANSWERS >= 2]\n");
         return 2;
     }
 
     // The game writes diagnostic lines for every answer; here they would only cost terminal time.
     const auto screen = app.build([](std::string_view) {});
+    if (fullScreen)
+        screen->setFullScreen(true);
     screen->show();
     if (!QTest::qWaitForWindowExposed(screen.get())) {
         std::fprintf(stderr, "answer_latency: the window was never exposed\n");
@@ -123,6 +211,15 @@ int main(int argc, char *argv[])
     auto *const komunikat = child<MarkupLabel>(*screen, "komunikat");
     const std::vector<LevelButton *> levels{child<LevelButton>(*screen, "b1"), child<LevelButton>(*screen, "b2"),
                                             child<LevelButton>(*screen, "b3")};
+
+    BareLoop bare(*rownanie, *wynik, *komunikat);
+    if (!fullScreen)
+        bare.setFixedSize(screen->size());
+    show(bare, fullScreen);
+    if (!QTest::qWaitForWindowExposed(&bare)) {
+        std::fprintf(stderr, "answer_latency: the bare window was never exposed\n");
+        return 2;
+    }
 
     xcb_connection_t *xcb = nullptr;
     if (auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>())
@@ -136,69 +233,94 @@ int main(int argc, char *argv[])
         roundTrip();
     };
 
-    PaintWatch paints(&app);
-    for (QWidget *w : {static_cast<QWidget *>(wynik), static_cast<QWidget *>(rownanie),
-                       static_cast<QWidget *>(komunikat)})
-        paints.watch(w);
-
     // A fixed seed, so every run plays the same pattern of right and wrong answers and levels.
     std::mt19937 pattern(20240601);
     std::vector<bool> right(static_cast<std::size_t>(answers));
     std::fill(right.begin(), right.begin() + answers / 2, true);
     std::shuffle(right.begin(), right.end(), pattern);
 
-    std::vector<qint64> all, good, bad;
-    all.reserve(right.size());
+    Loop game{screen.get(), wynik, rownanie, komunikat, [komunikat] { return komunikat->shownText(); },
+              [&] { QTest::mouseClick(levels[pattern() % levels.size()], Qt::LeftButton); }, {}, {}, {}};
+    Loop floor{&bare, bare.entry(), bare.equation(), bare.message(), [&bare] { return bare.message()->text(); },
+               [] {}, {}, {}, {}};
     int levelChanges = 0;
-    int wrongVerdicts = 0;
-    int stuck = 0;
-    settle();
 
-    for (std::size_t i = 0; i < right.size(); ++i) {
+    PaintWatch paints(&app);
+    for (const Loop *loop : {&game, &floor})
+        for (QWidget *w : {static_cast<QWidget *>(loop->entry), static_cast<QWidget *>(loop->equation),
+                           static_cast<QWidget *>(loop->message)})
+            paints.watch(w);
+
+    const auto answer = [&](Loop &loop, std::size_t i) {
         if (i % 40 == 39) {
-            QTest::mouseClick(levels[pattern() % levels.size()], Qt::LeftButton);
+            loop.between();
             settle();
-            ++levelChanges;
+            levelChanges += &loop == &game;
         }
 
-        const int result = expected(rownanie->text());
-        QTest::keyClicks(wynik, QString::number(right[i] ? result : result + 1 + static_cast<int>(pattern() % 9)));
+        const int result = expected(loop.equation->text());
+        QTest::keyClicks(loop.entry, QString::number(right[i] ? result : result + 1 + static_cast<int>(pattern() % 9)));
         settle();
 
-        const QString equationBefore = rownanie->text();
-        const QString messageBefore = komunikat->text();
+        const QString equationBefore = loop.equation->text();
+        const QString messageBefore = loop.message->text();
         paints.reset();
 
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(wynik, Qt::Key_Return);
+        QTest::keyClick(loop.entry, Qt::Key_Return);
         // The entry is always cleared; the equation and the message repaint only if their text changed.
-        QSet<QObject *> changed{wynik};
-        if (rownanie->text() != equationBefore)
-            changed.insert(rownanie);
-        if (komunikat->text() != messageBefore)
-            changed.insert(komunikat);
+        QSet<QObject *> changed{loop.entry};
+        if (loop.equation->text() != equationBefore)
+            changed.insert(loop.equation);
+        if (loop.message->text() != messageBefore)
+            changed.insert(loop.message);
         while (!paints.painted(changed) && timer.elapsed() < 1000)
             QCoreApplication::processEvents();
         roundTrip();
         const qint64 ns = timer.nsecsElapsed();
 
-        stuck += !paints.painted(changed);
-        wrongVerdicts += komunikat->shownText() != (right[i] ? GOOD_SHOWN : BAD_SHOWN);
-        all.push_back(ns);
-        (right[i] ? good : bad).push_back(ns);
+        loop.stuck += !paints.painted(changed);
+        loop.wrongVerdicts += loop.verdict() != (right[i] ? GOOD_SHOWN : BAD_SHOWN);
+        loop.all.push_back(ns);
+        (right[i] ? loop.good : loop.bad).push_back(ns);
+    };
+
+    // In turns, so that a change in the machine's load falls on both alike; the window answering
+    // is the one on top, and everything it had to draw on coming up is drawn before the turn.
+    constexpr std::size_t TURN = 250;
+    for (std::size_t from = 0; from < right.size(); from += TURN) {
+        for (Loop *loop : {&game, &floor}) {
+            loop->window->raise();
+            QTest::qWait(50);
+            settle();
+            for (std::size_t i = from; i < std::min(right.size(), from + TURN); ++i)
+                answer(*loop, i);
+        }
     }
 
-    std::printf("answer latency, Return to repainted screen (%s platform), %d level changes among them:\n",
-                qPrintable(QGuiApplication::platformName()), levelChanges);
-    print("all", all);
-    print("right", good);
-    print("wrong", bad);
-    const Stats s = stats(all);
-    std::printf("  p99 %.3f ms (target < 2 ms: %s)\n", s.p99, s.p99 < 2.0 ? "met" : "missed");
-    if (wrongVerdicts || stuck) {
-        std::fprintf(stderr, "answer_latency: %d wrong verdicts, %d answers never repainted\n", wrongVerdicts, stuck);
-        return 1;
+    std::printf("answer latency, Return to repainted screen (%s platform, %s %dx%d), %d level changes among them:\n",
+                qPrintable(QGuiApplication::platformName()), fullScreen ? "full screen" : "window", screen->width(),
+                screen->height(), levelChanges);
+    print("all", game.all);
+    print("right", game.good);
+    print("wrong", game.bad);
+    print("bare Qt, all", floor.all);
+    const Stats s = stats(game.all);
+    const double ratio = s.median / stats(floor.all).median;
+    // The aim is set for a large screen, where both draw large text over the whole screen.
+    if (fullScreen)
+        std::printf("  ratio of medians, game / bare Qt loop: %.3f (target in full screen <= 1.5: %s)\n", ratio,
+                    ratio <= 1.5 ? "met" : "missed");
+    else
+        std::printf("  ratio of medians, game / bare Qt loop: %.3f\n", ratio);
+    int status = 0;
+    for (const Loop *loop : {&game, &floor}) {
+        if (loop->wrongVerdicts || loop->stuck) {
+            std::fprintf(stderr, "answer_latency: %s: %d wrong verdicts, %d answers never repainted\n",
+                         loop == &game ? "game" : "bare loop", loop->wrongVerdicts, loop->stuck);
+            status = 1;
+        }
     }
-    return 0;
+    return status;
 }

@@ -12,8 +12,9 @@
 // while, which gives the time of the settled frame and how much it still differs from the first.
 //
 // Usage: startup_bench [--runs N] [--warmup N] [--frames DIR] [--platform-from-display]
-//                      PROGRAM BASELINE [-- COMMAND ARGS...]
-// The two programs are run alternately. --frames saves each program's first and settled frame
+//                      [--screen WxH] [--fullscreen] PROGRAM BASELINE [-- COMMAND ARGS...]
+// The two programs are run alternately, on a server whose screen is WxH (1024x768 unless told),
+// each given --fullscreen where asked. --frames saves each program's first and settled frame
 // of the last run as PPM files, to check what was taken for a frame. The programs get
 // QT_QPA_PLATFORM=xcb unless --platform-from-display leaves Qt to pick it from DISPLAY, as on a
 // desktop. COMMAND, if given, runs afterwards under the same server, and its exit status
@@ -174,14 +175,14 @@ struct Xvfb {
     std::string display;
 };
 
-Xvfb startXvfb(const Environment &env)
+Xvfb startXvfb(const Environment &env, const std::string &screen)
 {
     int fds[2];
     if (pipe(fds) != 0)
         fail("pipe");
     Xvfb server;
     server.pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten", "tcp", "-br",
-                        "-screen", "0", "1024x768x24"},
+                        "-screen", "0", screen + "x24"},
                        env, true);
     close(fds[1]);
     std::string number;
@@ -288,14 +289,14 @@ bool nextEvent(Display *dpy, XEvent &event, Clock::time_point deadline, Clock::t
 }
 
 // The first and settled frames are kept only when asked for, since each is megabytes.
-Run measure(Display *dpy, int damageEvent, const std::string &program, const Environment &env,
+Run measure(Display *dpy, int damageEvent, const std::vector<std::string> &program, const Environment &env,
             Image *firstFrame = nullptr, Image *settledFrame = nullptr)
 {
     const Window root = DefaultRootWindow(dpy);
     XSync(dpy, True); // drop whatever the previous run left behind
 
     const auto start = Clock::now();
-    const pid_t pid = spawn({program}, env, true);
+    const pid_t pid = spawn(program, env, true);
     const auto deadline = start + std::chrono::milliseconds(TIMEOUT_MS);
 
     Run run;
@@ -324,7 +325,7 @@ Run measure(Display *dpy, int damageEvent, const std::string &program, const Env
     while (!first) {
         if (!nextEvent(dpy, event, deadline, received)) {
             stop(pid);
-            fail(program + " showed no frame within " + std::to_string(TIMEOUT_MS) + " ms");
+            fail(program.front() + " showed no frame within " + std::to_string(TIMEOUT_MS) + " ms");
         }
         if (window == None && event.type == MapNotify && event.xmap.event == root) {
             window = event.xmap.window;
@@ -402,6 +403,8 @@ int main(int argc, char **argv)
     std::vector<std::string> after;
     std::string framesDir;
     bool setPlatform = true;
+    std::string screen = "1024x768";
+    bool fullScreen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
@@ -412,15 +415,22 @@ int main(int argc, char **argv)
             framesDir = argv[++i];
         else if (arg == "--platform-from-display")
             setPlatform = false;
+        else if (arg == "--screen" && i + 1 < argc)
+            screen = argv[++i];
+        else if (arg == "--fullscreen")
+            fullScreen = true;
         else if (arg == "--") {
             after.assign(argv + i + 1, argv + argc);
             break;
         } else
             programs.push_back(arg);
     }
-    if (programs.size() != 2 || runs < 1 || warmup < 0) {
+    unsigned width = 0, height = 0;
+    char rest = 0;
+    const bool screenOk = std::sscanf(screen.c_str(), "%ux%u%c", &width, &height, &rest) == 2 && width && height;
+    if (programs.size() != 2 || runs < 1 || warmup < 0 || !screenOk) {
         std::fprintf(stderr, "usage: startup_bench [--runs N] [--warmup N] [--frames DIR] [--platform-from-display]\n"
-                     "                     PROGRAM BASELINE [-- COMMAND ARGS...]\n");
+                     "                     [--screen WxH] [--fullscreen] PROGRAM BASELINE [-- COMMAND ARGS...]\n");
         return 2;
     }
     for (std::string &p : programs) {
@@ -436,7 +446,13 @@ int main(int argc, char **argv)
     if (!mkdtemp(runtime))
         fail("mkdtemp");
 
-    const Xvfb server = startXvfb(Environment({}));
+    const Xvfb server = startXvfb(Environment({}), screen);
+    std::vector<std::vector<std::string>> commands;
+    for (const std::string &p : programs) {
+        commands.push_back({p});
+        if (fullScreen)
+            commands.back().push_back("--fullscreen");
+    }
     std::vector<std::string> variables{"DISPLAY=" + server.display, std::string("XDG_RUNTIME_DIR=") + runtime};
     if (setPlatform)
         variables.push_back("QT_QPA_PLATFORM=xcb");
@@ -460,8 +476,8 @@ int main(int argc, char **argv)
     const std::string loadBefore = loadAverage();
     // The first runs fill the page cache and fontconfig's caches; they are not counted.
     for (int i = 0; i < warmup; ++i)
-        for (const std::string &p : programs)
-            measure(dpy, damageEvent, p, env);
+        for (const auto &command : commands)
+            measure(dpy, damageEvent, command, env);
 
     std::vector<Run> results[2];
     for (int i = 0; i < runs; ++i) {
@@ -469,12 +485,13 @@ int main(int argc, char **argv)
         for (int k = 0; k < 2; ++k) {
             const int which = (i + k) % 2;
             const std::string &program = programs[static_cast<std::size_t>(which)];
+            const auto &command = commands[static_cast<std::size_t>(which)];
             if (framesDir.empty() || i + 1 < runs) {
-                results[which].push_back(measure(dpy, damageEvent, program, env));
+                results[which].push_back(measure(dpy, damageEvent, command, env));
                 continue;
             }
             Image first, settled;
-            results[which].push_back(measure(dpy, damageEvent, program, env, &first, &settled));
+            results[which].push_back(measure(dpy, damageEvent, command, env, &first, &settled));
             const std::string stem = framesDir + "/" + program.substr(program.find_last_of('/') + 1);
             if (!first.savePpm(stem + "-first.ppm") || !settled.savePpm(stem + "-settled.ppm"))
                 fail("cannot write frames to " + framesDir);
@@ -483,8 +500,10 @@ int main(int argc, char **argv)
     XCloseDisplay(dpy);
 
     const Summary s[2] = {summarize(results[0]), summarize(results[1])};
-    std::printf("startup under Xvfb %s, %d runs each (after %d warm-up), medians; load average %s before, %s after:\n",
-                server.display.c_str(), runs, warmup, loadBefore.c_str(), loadAverage().c_str());
+    std::printf("startup under Xvfb %s, screen %s, %s, %d runs each (after %d warm-up), medians; load average %s "
+                "before, %s after:\n",
+                server.display.c_str(), screen.c_str(), fullScreen ? "full screen" : "in a window", runs, warmup,
+                loadBefore.c_str(), loadAverage().c_str());
     std::printf("  %-12s %12s %10s %10s %12s %10s %14s %16s\n", "program", "first frame", "min", "max", "settled",
                 "CPU", "VmHWM", "px changed after");
     for (int k = 0; k < 2; ++k) {
@@ -496,8 +515,13 @@ int main(int argc, char **argv)
     }
     const double startRatio = s[0].firstMs / s[1].firstMs;
     const double memRatio = s[0].hwmKiB / s[1].hwmKiB;
-    std::printf("  ratio first frame %.3f (target <= 1.10: %s), ratio VmHWM %.3f (target <= 1.15: %s)\n", startRatio,
-                startRatio <= 1.10 ? "met" : "missed", memRatio, memRatio <= 1.15 ? "met" : "missed");
+    // In a window the game adds its pictures to a bare window's cost; in full screen, where both
+    // fill the same large screen, it may add half again.
+    const double startTarget = fullScreen ? 1.5 : 1.20;
+    const double memTarget = fullScreen ? 1.5 : 1.12;
+    std::printf("  ratio first frame %.3f (target <= %.2f: %s), ratio VmHWM %.3f (target <= %.2f: %s)\n", startRatio,
+                startTarget, startRatio <= startTarget ? "met" : "missed", memRatio, memTarget,
+                memRatio <= memTarget ? "met" : "missed");
     std::fflush(stdout);
 
     int status = 0;

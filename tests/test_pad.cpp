@@ -612,13 +612,11 @@ void TestPad::scaled()
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->rect(),
                  QRect(widget->mapToGlobal(QPoint()), widget->size()));
     }
-    // Pictures from the copy drawn for the size: never fewer pixels than are shown.
-    b1->grab();
-    const qreal ratio = tivelo::pictureRatio(factor);
-    QVERIFY(ratio >= factor * qApp->devicePixelRatio());
-    const QPixmap face = tivelo::loadPicture(b1->normalPicture(), factor);
+    // Pictures drawn for the size shown: a pixel for every pixel on the screen, none scaled.
+    const qreal ratio = qApp->devicePixelRatio();
+    const QPixmap face = tivelo::loadPicture(b1->normalPicture(), b1->size());
     QCOMPARE(face.devicePixelRatio(), ratio);
-    QVERIFY(face.width() >= b1->width() * qApp->devicePixelRatio());
+    QCOMPARE(face.size(), QSize(qRound(b1->width() * ratio), qRound(b1->height() * ratio)));
     if (pad) {
         for (const QString &name : PAD_KEYS) {
             const QWidget *button = key(name);

@@ -15,6 +15,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <QStringList>
@@ -77,6 +78,13 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     const QPalette palette = gamePalette();
     setPalette(palette);
     QToolTip::setPalette(palette);
+    // The screen's face is the application's too: the answer entry lays out its text in the
+    // application's font before it takes the screen's, and would load the desktop's face for
+    // nothing. Tooltips keep the desktop's face.
+    QToolTip::setFont(font());
+    QFont face = font();
+    face.setFamily(MainScreen::fontFamily());
+    setFont(face);
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.
     setDesktopFileName(QStringLiteral("io.github.tivelo.Tivelo"));

@@ -28,7 +28,9 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -311,6 +313,14 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     for (const auto &[widget, shown] : texts)
         widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
 
+    // What changes as the game is played repaints the background behind it.
+    for (QWidget *widget : {static_cast<QWidget *>(text_rownania), static_cast<QWidget *>(wynik),
+                            static_cast<QWidget *>(komunikat), static_cast<QWidget *>(komunikat_button)})
+        tlo.keepUnder(widget);
+    // The entry and the check button fill their boxes themselves, inside a thin frame.
+    tlo.coveredBy(wynik, 4);
+    tlo.coveredBy(b4, 4);
+
     // Everything above is laid out for scale 1; shown at another size, this scales it.
     skala = new SceneScale(this);
     skala->capture(this);
@@ -337,6 +347,11 @@ void MainScreen::showKeypad()
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
             &MainScreen::keepPlatformKeyboardClosed);
     keepPlatformKeyboardClosed();
+}
+
+QString MainScreen::fontFamily()
+{
+    return FONT_FAMILY;
 }
 
 void MainScreen::showKeypadAtFirstTouch()
@@ -473,6 +488,7 @@ void MainScreen::resizeEvent(QResizeEvent *event)
         return;
     skala->fit(event->size());
     showFeedback(*feedback);
+    tlo.prepare(skala->map(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height())), *this);
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
@@ -580,8 +596,8 @@ void MainScreen::sprawdzenie_wyniku()
 void MainScreen::showFeedback(const Outcome &outcome)
 {
     feedback = &outcome;
-    // Drawn from the copy made for the size shown, filling the label as the scene scales.
-    komunikat_button->setPixmap(loadPicture(outcome.picture, skala ? skala->factor() : 1.0));
+    // Made for the size shown, filling the label as the scene scales.
+    komunikat_button->setPixmap(loadPicture(outcome.picture, komunikat_button->size()));
     komunikat_button->setAccessibleName(outcome.name);
     // The blank picture is transparent. Hidden, it is nothing to a screen reader either: Qt tells
     // it invisible, and tells it when it shows again.
@@ -598,15 +614,12 @@ bool MainScreen::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MainScreen::paintEvent(QPaintEvent *)
+void MainScreen::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect scene = skala->map(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height()));
-    if (scene != rect())
-        painter.fillRect(rect(), MARGIN_COLOUR);
-    // Drawn for the size shown, from the copy of the picture made for it; decoded when first
-    // drawn, so that a full-screen start decodes only the copy it shows.
-    if (tlo.isNull() || pictureRatio(skala->factor()) != tlo.devicePixelRatio())
-        tlo = loadPicture(QStringLiteral("images/rec833.png"), skala->factor());
-    painter.drawPixmap(scene, tlo);
+    // Only around the scene: the background covers the rest.
+    for (const QRect &margin : QRegion(rect()).subtracted(scene))
+        painter.fillRect(margin, MARGIN_COLOUR);
+    tlo.paint(painter, event->region(), scene, *this);
 }

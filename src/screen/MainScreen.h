@@ -5,9 +5,9 @@
 #pragma once
 
 #include "Gra.h"
+#include "SceneBackground.h"
 #include "screenfit.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class Announcer;
@@ -53,6 +53,9 @@ public:
     // covering the screen. The pad goes below the scene where the screen is portrait.
     void fitToScreen();
 
+    // The face the screen asks for by family, so that its look does not depend on the desktop's.
+    static QString fontFamily();
+
 public Q_SLOTS:
     // Full screen, the scene scaled to fill it; otherwise the window at its own size.
     void setFullScreen(bool on);
@@ -87,7 +90,7 @@ private:
 
     // The game, which the screen only shows.
     tivelo::Gra gra;
-    QPixmap tlo;
+    SceneBackground tlo{QStringLiteral("images/rec833.png")};
 
     QWidget *poziomy = nullptr;
     QLabel *label_level = nullptr;

@@ -6,11 +6,10 @@
 
 #include "pictures.h"
 
+#include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-
-#include <algorithm>
 
 PictureButton::PictureButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
@@ -23,6 +22,7 @@ void PictureButton::setNormalPicture(const QString &path)
         return;
     m_normalPath = path;
     m_normal = QPixmap();
+    m_ahead = {};
     update();
 }
 
@@ -35,29 +35,32 @@ void PictureButton::setPressedPicture(const QString &path)
     update();
 }
 
-// Faces are decoded when first drawn, so a face that is never shown costs nothing. A button
-// shown larger than its picture (a scaled scene) takes the copy drawn for that size.
+// Faces are made when first drawn, so a face that is never shown costs nothing, and made for
+// the size the button is shown at, so that painting one is a copy of its pixels.
 const QPixmap &PictureButton::face(bool pressed) const
 {
     QPixmap &pixmap = pressed ? m_pressed : m_normal;
-    const QString &path = pressed ? m_pressedPath : m_normalPath;
-    if (pixmap.isNull())
-        pixmap = tivelo::loadPicture(path);
-    const QSizeF natural = pixmap.deviceIndependentSize();
-    if (natural.isEmpty())
-        return pixmap;
-    const qreal scale = std::max(width() / natural.width(), height() / natural.height());
-    if (tivelo::pictureRatio(scale) != pixmap.devicePixelRatio())
-        pixmap = tivelo::loadPicture(path, scale);
+    if (pixmap.isNull() || pixmap.deviceIndependentSize().toSize() != size()) {
+        std::future<QImage> none;
+        pixmap = tivelo::loadPicture(pressed ? m_pressedPath : m_normalPath, size(), pressed ? none : m_ahead);
+    }
     return pixmap;
+}
+
+// The face for the new size is drawn while the rest of the window is, before it is shown.
+void PictureButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    if (!m_normalPath.isEmpty())
+        m_ahead = tivelo::drawAhead(m_normalPath, event->size());
 }
 
 QSize PictureButton::sizeHint() const
 {
-    const QPixmap &normal = face(false);
-    if (normal.isNull())
+    const QSize picture = m_normalPath.isEmpty() ? QSize() : tivelo::pictureSize(m_normalPath);
+    if (picture.isEmpty())
         return QPushButton::sizeHint();
-    return normal.deviceIndependentSize().toSize().expandedTo(QPushButton::sizeHint());
+    return picture.expandedTo(QPushButton::sizeHint());
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

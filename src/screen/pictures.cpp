@@ -4,60 +4,121 @@
 
 #include "pictures.h"
 
-#include <QFile>
+#include "drawings.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QString>
 
+#include <utility>
+
 namespace tivelo {
+
+QImage decodeImage(const QString &resource)
+{
+    // Named as PNG, so that Qt does not load every image format plugin to probe the file first.
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 namespace {
 
-// The ratio is set before the picture is cached: set on a copy served from the cache, it would
-// detach that copy, and the picture would be held twice.
-QPixmap decode(const QString &resource, qreal ratio)
+QPixmap decode(const QString &resource)
 {
     QPixmap pixmap;
     if (QPixmapCache::find(resource, &pixmap))
         return pixmap;
-    // Named as PNG, so that Qt does not load every image format plugin to probe the file first.
-    QImageReader reader(resource, "png");
-    reader.setAutoDetectImageFormat(false);
-    pixmap = QPixmap::fromImage(reader.read());
-    if (!pixmap.isNull()) {
-        pixmap.setDevicePixelRatio(ratio);
+    pixmap = QPixmap::fromImage(decodeImage(resource));
+    if (!pixmap.isNull())
         QPixmapCache::insert(resource, pixmap);
-    }
+    return pixmap;
+}
+
+// What loadPicture(path, size) makes: the drawing and its size in pixels, or none where it
+// decodes the compiled-in copy; and its key in the cache.
+struct Drawn {
+    const Drawing *drawing = nullptr;
+    QSize pixels;
+    qreal ratio = 1.0;
+    QString key;
+};
+
+Drawn drawn(const QString &path, QSize size)
+{
+    Drawn made;
+    const Drawing *drawing = findDrawing(path);
+    if (!drawing)
+        return made;
+    if (size.isEmpty())
+        size = drawing->size;
+    made.ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (made.ratio == 1.0 && size == drawing->size)
+        return made;
+    made.drawing = drawing;
+    made.pixels = QSize(qRound(size.width() * made.ratio), qRound(size.height() * made.ratio));
+    made.key = QStringLiteral(":/%1@%2x%3").arg(path).arg(made.pixels.width()).arg(made.pixels.height());
+    return made;
+}
+
+QImage drawnAt(const Drawing &drawing, QSize pixels, qreal ratio)
+{
+    QImage image = drawnImage(drawing, pixels);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QPixmap cached(const Drawn &made, QImage image)
+{
+    // The image carries its pixel ratio in: set on a copy served from the cache, it would
+    // detach that copy, and the picture would be held twice.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(made.key, pixmap);
     return pixmap;
 }
 
 } // namespace
 
-qreal pictureRatio(qreal scale)
+QPixmap loadPicture(const QString &path, QSize size)
 {
-    const qreal needed = scale * (qApp ? qApp->devicePixelRatio() : 1.0);
-    // The smallest copy with a pixel for every pixel shown; a larger one is only scaled down.
-    for (const qreal ratio : {1.0, 2.0})
-        if (needed <= ratio)
-            return ratio;
-    return 4.0;
+    std::future<QImage> none;
+    return loadPicture(path, size, none);
 }
 
-QPixmap loadPicture(const QString &path, qreal scale)
+QPixmap loadPicture(const QString &path, QSize size, std::future<QImage> &ahead)
 {
-    // Every picture also comes drawn at twice and four times its size, for screens that scale
-    // the window up and for a scene scaled up to fill the screen. A copy is decoded only where
-    // it is needed, so a normal start pays nothing for it.
-    const qreal ratio = pictureRatio(scale);
-    if (ratio > 1.0) {
-        QString large = QStringLiteral(":/") + path;
-        large.insert(large.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(int(ratio)));
-        if (QFile::exists(large))
-            return decode(large, ratio);
+    const Drawn made = drawn(path, size);
+    if (!made.drawing)
+        return decode(QStringLiteral(":/") + path);
+    QPixmap pixmap;
+    if (QPixmapCache::find(made.key, &pixmap))
+        return pixmap;
+    if (ahead.valid()) {
+        QImage image = ahead.get();
+        if (image.size() == made.pixels)
+            return cached(made, std::move(image));
     }
-    return decode(QStringLiteral(":/") + path, 1.0);
+    return cached(made, drawnAt(*made.drawing, made.pixels, made.ratio));
+}
+
+std::future<QImage> drawAhead(const QString &path, QSize size)
+{
+    const Drawn made = drawn(path, size);
+    QPixmap pixmap;
+    // A small picture decoded on another thread would stay in that thread's own heap, which
+    // costs more memory than the decoding costs time.
+    if (!made.drawing || QPixmapCache::find(made.key, &pixmap))
+        return {};
+    return std::async(std::launch::async, drawnAt, std::cref(*made.drawing), made.pixels, made.ratio);
+}
+
+QSize pictureSize(const QString &path)
+{
+    if (const Drawing *drawing = findDrawing(path))
+        return drawing->size;
+    return loadPicture(path).deviceIndependentSize().toSize();
 }
 
 } // namespace tivelo

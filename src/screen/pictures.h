@@ -4,20 +4,33 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include <QImage>
+#include <QSize>
+
+#include <future>
 
 class QPixmap;
 class QString;
 
 namespace tivelo {
 
-// The copy of a picture (1, 2 or 4 times its size) that is drawn for a picture shown at the
-// given scale on this screen.
-qreal pictureRatio(qreal scale);
+// A picture by its relative name, such as "images/red.png", to be shown `size` large in
+// device-independent pixels (its own size where none is given) on this screen. Where that is a
+// pixel for each of the picture's own, it is the compiled-in copy, decoded; at any other size it
+// is drawn at that size, so that it is never scaled when shown. Made once for each size, then
+// served from QPixmapCache.
+QPixmap loadPicture(const QString &path, QSize size = {});
 
-// A picture by its relative name, such as "images/red.png", from the compiled-in resources,
-// in the copy drawn for the given scale; decoded once, then served from QPixmapCache. Its
-// device-independent size is the picture's own at any scale.
-QPixmap loadPicture(const QString &path, qreal scale = 1.0);
+// Starts drawing, on another thread, the picture that loadPicture would draw for this size, to
+// be handed to it; no future where it would decode the compiled-in copy or has the picture.
+std::future<QImage> drawAhead(const QString &path, QSize size);
+// The picture for the size, as loadPicture gives it, taking it from `ahead` where that holds it.
+QPixmap loadPicture(const QString &path, QSize size, std::future<QImage> &ahead);
+
+// A compiled-in picture, such as ":/images/red.png", decoded as it is stored; on any thread.
+QImage decodeImage(const QString &resource);
+
+// A picture's own size, in device-independent pixels, without decoding or drawing it.
+QSize pictureSize(const QString &path);
 
 } // namespace tivelo
