@@ -488,7 +488,6 @@ void MainScreen::resizeEvent(QResizeEvent *event)
         return;
     skala->fit(event->size());
     showFeedback(*feedback);
-    tlo.prepare(skala->map(windowRect(0, 0, WINDOW_SIZE.width(), WINDOW_SIZE.height())), *this);
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)

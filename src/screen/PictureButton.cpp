@@ -6,7 +6,6 @@
 
 #include "pictures.h"
 
-#include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -22,7 +21,6 @@ void PictureButton::setNormalPicture(const QString &path)
         return;
     m_normalPath = path;
     m_normal = QPixmap();
-    m_ahead = {};
     update();
 }
 
@@ -40,19 +38,9 @@ void PictureButton::setPressedPicture(const QString &path)
 const QPixmap &PictureButton::face(bool pressed) const
 {
     QPixmap &pixmap = pressed ? m_pressed : m_normal;
-    if (pixmap.isNull() || pixmap.deviceIndependentSize().toSize() != size()) {
-        std::future<QImage> none;
-        pixmap = tivelo::loadPicture(pressed ? m_pressedPath : m_normalPath, size(), pressed ? none : m_ahead);
-    }
+    if (pixmap.isNull() || pixmap.deviceIndependentSize().toSize() != size())
+        pixmap = tivelo::loadPicture(pressed ? m_pressedPath : m_normalPath, size());
     return pixmap;
-}
-
-// The face for the new size is drawn while the rest of the window is, before it is shown.
-void PictureButton::resizeEvent(QResizeEvent *event)
-{
-    QPushButton::resizeEvent(event);
-    if (!m_normalPath.isEmpty())
-        m_ahead = tivelo::drawAhead(m_normalPath, event->size());
 }
 
 QSize PictureButton::sizeHint() const

@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QString>
 
-#include <future>
-
 // A push button whose face is a picture: one for its normal state, one while it is held down.
 // The text is drawn over the picture by the style, as on any push button.
 class PictureButton : public QPushButton
@@ -29,7 +27,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     const QPixmap &face(bool pressed) const;
@@ -38,6 +35,4 @@ private:
     QString m_pressedPath;
     mutable QPixmap m_normal;
     mutable QPixmap m_pressed;
-    // The normal face for the size the button has just been given, being drawn.
-    mutable std::future<QImage> m_ahead;
 };

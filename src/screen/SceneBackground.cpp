@@ -9,8 +9,6 @@
 
 #include <QPainter>
 
-#include <chrono>
-
 namespace {
 
 // A piece of the drawing stretched over `scene`: what lies under `rect`.
@@ -28,9 +26,6 @@ QImage drawnPiece(const tivelo::Drawing &drawing, const QRect &scene, const QRec
 
 SceneBackground::SceneBackground(const QString &path)
     : m_path(path)
-    // Most starts show the picture at its own size: decoded while the rest of the window is
-    // built. A start at another size leaves the result unused.
-    , m_decoding(std::async(std::launch::async, tivelo::decodeImage, QStringLiteral(":/") + path))
 {
 }
 
@@ -74,30 +69,7 @@ void SceneBackground::cut(const QRect &scene, const QWidget &owner)
         kept.scene = scene;
         kept.pieces.clear();
         for (const QRect &piece : (QRegion(rect & scene) - hidden))
-            kept.pieces.push_back({piece, {}, {}});
-    }
-}
-
-void SceneBackground::dropDecoded()
-{
-    // Not waited for: a future of std::async waits for its thread when it is let go.
-    if (m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        m_decoding = {};
-}
-
-void SceneBackground::prepare(const QRect &scene, const QWidget &owner)
-{
-    if (!drawnAt(scene, owner))
-        return;
-    dropDecoded();
-    cut(scene, owner);
-    const tivelo::Drawing *drawing = tivelo::findDrawing(m_path);
-    const qreal ratio = owner.devicePixelRatio();
-    for (Kept &kept : m_kept) {
-        for (Piece &piece : kept.pieces) {
-            if (piece.pixmap.isNull() && !piece.ahead.valid())
-                piece.ahead = std::async(std::launch::async, drawnPiece, std::cref(*drawing), scene, piece.rect, ratio);
-        }
+            kept.pieces.push_back({piece, {}});
     }
 }
 
@@ -106,7 +78,7 @@ void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRe
     // At its own size, the picture as it was drawn and saved, pixel for pixel.
     if (!drawnAt(scene, owner)) {
         if (m_picture.isNull())
-            m_picture = m_decoding.valid() ? m_decoding.get() : tivelo::decodeImage(QStringLiteral(":/") + m_path);
+            m_picture = tivelo::decodeImage(QStringLiteral(":/") + m_path);
         if (m_picture.size() == scene.size())
             painter.drawImage(scene.topLeft(), m_picture);
         else
@@ -114,7 +86,6 @@ void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRe
         return;
     }
     m_picture = QImage();
-    dropDecoded();
     cut(scene, owner);
     const tivelo::Drawing &drawing = *tivelo::findDrawing(m_path);
 
@@ -124,11 +95,8 @@ void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRe
             const QRegion here = left & piece.rect;
             if (here.isEmpty())
                 continue;
-            if (piece.pixmap.isNull()) {
-                piece.pixmap = QPixmap::fromImage(piece.ahead.valid()
-                                                      ? piece.ahead.get()
-                                                      : drawnPiece(drawing, scene, piece.rect, owner.devicePixelRatio()));
-            }
+            if (piece.pixmap.isNull())
+                piece.pixmap = QPixmap::fromImage(drawnPiece(drawing, scene, piece.rect, owner.devicePixelRatio()));
             painter.setClipRegion(here);
             painter.drawPixmap(piece.rect.topLeft(), piece.pixmap);
             left -= piece.rect;

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <future>
 #include <vector>
 
 class QPainter;
@@ -32,10 +31,6 @@ public:
     // paint: all of it but a frame `frame` pixels wide, which shows what is behind.
     void coveredBy(QWidget *widget, int frame);
 
-    // Starts drawing, on other threads, what is kept for the scene shown at `scene` in `owner`,
-    // so that the first paint at that size finds it drawn or under way.
-    void prepare(const QRect &scene, const QWidget &owner);
-
     // Paints what `exposed` shows of the background stretched over `scene`, both in the
     // coordinates of `owner`, whose painter this is.
     void paint(QPainter &painter, const QRegion &exposed, const QRect &scene, const QWidget &owner);
@@ -44,7 +39,6 @@ private:
     struct Piece {
         QRect rect; // in the owner
         QPixmap pixmap;
-        std::future<QImage> ahead;
     };
     struct Kept {
         QPointer<QWidget> widget;
@@ -60,14 +54,11 @@ private:
     // Whether the scene shows the picture at a size other than its own.
     bool drawnAt(const QRect &scene, const QWidget &owner) const;
     QRegion covered(const QWidget &owner) const;
-    // Lets the copy decoded for the picture's own size go, once it is done, where the scene is drawn.
-    void dropDecoded();
     // Cuts the kept pieces again where the widgets or the scene have moved.
     void cut(const QRect &scene, const QWidget &owner);
 
     QString m_path;
     // At its own size: decoded as stored, 256 colours, a quarter of the memory of a pixmap.
-    std::future<QImage> m_decoding;
     QImage m_picture;
     std::vector<Kept> m_kept;
     std::vector<Cover> m_covers;

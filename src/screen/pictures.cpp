@@ -83,35 +83,13 @@ QPixmap cached(const Drawn &made, QImage image)
 
 QPixmap loadPicture(const QString &path, QSize size)
 {
-    std::future<QImage> none;
-    return loadPicture(path, size, none);
-}
-
-QPixmap loadPicture(const QString &path, QSize size, std::future<QImage> &ahead)
-{
     const Drawn made = drawn(path, size);
     if (!made.drawing)
         return decode(QStringLiteral(":/") + path);
     QPixmap pixmap;
     if (QPixmapCache::find(made.key, &pixmap))
         return pixmap;
-    if (ahead.valid()) {
-        QImage image = ahead.get();
-        if (image.size() == made.pixels)
-            return cached(made, std::move(image));
-    }
     return cached(made, drawnAt(*made.drawing, made.pixels, made.ratio));
-}
-
-std::future<QImage> drawAhead(const QString &path, QSize size)
-{
-    const Drawn made = drawn(path, size);
-    QPixmap pixmap;
-    // A small picture decoded on another thread would stay in that thread's own heap, which
-    // costs more memory than the decoding costs time.
-    if (!made.drawing || QPixmapCache::find(made.key, &pixmap))
-        return {};
-    return std::async(std::launch::async, drawnAt, std::cref(*made.drawing), made.pixels, made.ratio);
 }
 
 QSize pictureSize(const QString &path)

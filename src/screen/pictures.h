@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QSize>
 
-#include <future>
-
 class QPixmap;
 class QString;
 
@@ -21,13 +19,7 @@ namespace tivelo {
 // served from QPixmapCache.
 QPixmap loadPicture(const QString &path, QSize size = {});
 
-// Starts drawing, on another thread, the picture that loadPicture would draw for this size, to
-// be handed to it; no future where it would decode the compiled-in copy or has the picture.
-std::future<QImage> drawAhead(const QString &path, QSize size);
-// The picture for the size, as loadPicture gives it, taking it from `ahead` where that holds it.
-QPixmap loadPicture(const QString &path, QSize size, std::future<QImage> &ahead);
-
-// A compiled-in picture, such as ":/images/red.png", decoded as it is stored; on any thread.
+// A compiled-in picture, such as ":/images/red.png", decoded as it is stored.
 QImage decodeImage(const QString &resource);
 
 // A picture's own size, in device-independent pixels, without decoding or drawing it.
