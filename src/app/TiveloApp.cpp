@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QInputDevice>
 #include <QPalette>
@@ -100,20 +101,22 @@ void TiveloApp::readOptions()
 std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("An arithmetic drill game for children."));
+    parser.setApplicationDescription(QCoreApplication::translate("Options", "An arithmetic drill game for children."));
     const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption withPad(QStringLiteral("keypad"), QStringLiteral("Show the number pad beside the game."));
-    const QCommandLineOption withoutPad(QStringLiteral("no-keypad"),
-                                        QStringLiteral("Never show the number pad, even on a touchscreen."));
-    const QCommandLineOption full(QStringLiteral("fullscreen"),
-                                  QStringLiteral("Fill the screen, the game scaled up to fit (F11 toggles)."));
+    const QCommandLineOption withPad(QStringLiteral("keypad"),
+                                     QCoreApplication::translate("Options", "Show the number pad beside the game."));
+    const QCommandLineOption withoutPad(
+        QStringLiteral("no-keypad"), QCoreApplication::translate("Options", "Never show the number pad, even on a touchscreen."));
+    const QCommandLineOption full(
+        QStringLiteral("fullscreen"),
+        QCoreApplication::translate("Options", "Fill the screen, the game scaled up to fit (F11 toggles)."));
     parser.addOptions({withPad, withoutPad, full});
     if (!parser.parse(arguments))
         return parser.errorText();
     if (parser.isSet(help))
         parser.showHelp(0);
     if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return QCoreApplication::translate("Options", "Unexpected argument '%1'.").arg(parser.positionalArguments().first());
     keypad.reset();
     if (parser.isSet(withoutPad))
         keypad = false;
