@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and
 # those that test put them back, in the same folder.
 
-.PHONY: run test test-release memcheck tidy build images bench package screenshot clean
+.PHONY: run test test-release memcheck tidy build images bench package screenshot translations translations-check clean
 
 run:
 	scripts/install-deps.sh run
@@ -96,6 +96,15 @@ screenshot:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target tivelo
 	scripts/screenshot.sh $(BUILD)/tivelo docs/screenshot.png
+
+# The .ts files in translations/ brought up to date with the sources by lupdate: new source texts
+# come in unfinished, for a translator; translations-check (in the suite) fails while any is.
+translations:
+	scripts/install-deps.sh run
+	scripts/translations.sh update
+translations-check:
+	scripts/install-deps.sh run
+	scripts/translations.sh check
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PKG_BUILD)

@@ -318,19 +318,16 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     connect(fullScreen, &QShortcut::activated, this, &MainScreen::toggleFullScreen);
 
     // Where fontconfig gives another, wider face, each big text shrinks just enough to fit its
-    // box. The grids place their cells now, so that the boxes have their sizes.
-    poziomy->layout()->activate();
-    srodek->layout()->activate();
+    // box.
     const WidestTexts widest = widestTexts(QFontMetrics(bigFont(font)));
-    const std::array<std::pair<QWidget *, QStringList>, 5> texts{{
+    bigTexts = {
         {label_level, {label_level->text()}},
         {text_rownania, widest.equations},
         {wynik, {widest.answer}},
         {komunikat, {plainText(parseMarkup(shownMessage(RIGHT))), plainText(parseMarkup(shownMessage(WRONG)))}},
         {b4, {b4->text()}},
-    }};
-    for (const auto &[widget, shown] : texts)
-        widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
+    };
+    fitTexts();
 
     // Everything above is laid out for scale 1; shown at another size, this scales it.
     skala = new SceneScale(this);
@@ -388,7 +385,19 @@ void MainScreen::resizeEvent(QResizeEvent *event)
     if (!skala)
         return;
     skala->fit(event->size());
+    // Glyphs do not widen in proportion to the text size: a text that filled its box at scale 1
+    // can overrun it by a pixel once scaled.
+    fitTexts();
     showFeedback(*feedback);
+}
+
+void MainScreen::fitTexts()
+{
+    // The grids place their cells now, so that the boxes have their sizes.
+    poziomy->layout()->activate();
+    srodek->layout()->activate();
+    for (const auto &[widget, shown] : bigTexts)
+        widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)

@@ -7,7 +7,11 @@
 #include "Gra.h"
 
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class Announcer;
 class LevelButton;
@@ -67,6 +71,8 @@ private:
     void markLevel(int val);
     void showFeedback(const tivelo::Outcome &outcome);
     QString spokenEquation() const;
+    // Each big text at its size, or smaller where it would not fit its box.
+    void fitTexts();
 
     // The game, which the screen only shows.
     tivelo::Gra gra;
@@ -88,6 +94,8 @@ private:
     Announcer *lektor = nullptr;
     NumberPad *klawiatura = nullptr;
     SceneScale *skala = nullptr;
+    // The big texts' widgets, each with the texts it has to hold.
+    std::vector<std::pair<QWidget *, QStringList>> bigTexts;
     // What the feedback picture shows, drawn again when the scene changes size.
     const tivelo::Outcome *feedback = nullptr;
 };
