@@ -7,11 +7,12 @@
 # The .ts files against the sources. update: lupdate brings every translations/tivelo_*.ts up to
 # date (new source texts come in unfinished, gone ones go). check: fails, naming them, where a
 # source text has no finished translation, or a file is not what update would make of it.
-# Usage: translations.sh update|check
+# add LANG: a new translations/tivelo_LANG.ts, every text in it unfinished.
+# Usage: translations.sh update|check|add LANG
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-mode=${1:?usage: translations.sh update|check}
+mode=${1:?usage: translations.sh update|check|add LANG}
 bins=$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)
 lupdate=$bins/lupdate
 [[ -x $lupdate ]] || { echo "translations.sh: no lupdate in $bins (qt6-l10n-tools)" >&2; exit 1; }
@@ -22,6 +23,11 @@ run_lupdate() {
 }
 
 case $mode in
+add)
+    language=${2:?usage: translations.sh add LANG}
+    [[ ! -e $root/translations/tivelo_$language.ts ]] || { echo "translations/tivelo_$language.ts is there already" >&2; exit 1; }
+    run_lupdate "$root/translations/tivelo_$language.ts" -target-language "$language"
+    ;;
 update)
     run_lupdate "$root"/translations/tivelo_*.ts
     ;;
@@ -35,7 +41,7 @@ check)
         name=$(basename "$ts")
         if grep -q 'type="unfinished"' "$ts"; then
             echo "translations/$name: source texts without a finished translation:"
-            grep -B1 'type="unfinished"' "$ts" | grep '<source>' | sed 's/^ */    /'
+            grep -B2 'type="unfinished"' "$ts" | grep '<source>' | sed 's/^ */    /'
             status=1
         fi
         if ! cmp -s "$ts" "$root/translations/$name"; then
@@ -47,7 +53,7 @@ check)
     exit $status
     ;;
 *)
-    echo "usage: translations.sh update|check" >&2
+    echo "usage: translations.sh update|check|add LANG" >&2
     exit 1
     ;;
 esac

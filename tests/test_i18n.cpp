@@ -40,9 +40,15 @@
 
 namespace {
 
-// The languages compiled in; "en" is the game with no translation at all.
-const QStringList LANGUAGES{QStringLiteral("pl"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-                            QStringLiteral("it")};
+// The languages compiled in, from their files; "en" is the game with no translation at all.
+QStringList languages()
+{
+    QStringList found;
+    const QDir folder(QString::fromLatin1(tivelo::TRANSLATIONS_FOLDER));
+    for (const QString &file : folder.entryList({QStringLiteral("tivelo_*.qm")}, QDir::Files, QDir::Name))
+        found << file.mid(7, file.size() - 10);
+    return found;
+}
 
 // Below this a child reads the big texts (70 px where they fit) no longer at a glance.
 constexpr int SMALLEST_READABLE_PX = 32;
@@ -136,7 +142,9 @@ void TestI18n::game_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << QStringLiteral("en");
-    for (const QString &language : LANGUAGES)
+    const QStringList compiled = languages();
+    QVERIFY2(compiled.contains(QStringLiteral("pl")), qPrintable(compiled.join(QLatin1Char(' '))));
+    for (const QString &language : compiled)
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -230,7 +238,7 @@ void TestI18n::textsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("shown");
-    for (const QString &language : QStringList{QStringLiteral("en")} + LANGUAGES) {
+    for (const QString &language : QStringList{QStringLiteral("en")} + languages()) {
         for (const QSize shown : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
             QTest::addRow("%s %dx%d", qPrintable(language), shown.width(), shown.height()) << language << shown;
     }
@@ -280,7 +288,7 @@ void TestI18n::textsFit()
 void TestI18n::glyphs_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : LANGUAGES)
+    for (const QString &language : languages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
