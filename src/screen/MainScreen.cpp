@@ -317,17 +317,24 @@ MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainScreen::toggleFullScreen);
 
-    // Where fontconfig gives another, wider face, each big text shrinks just enough to fit its
-    // box.
+    // Where fontconfig gives another, wider face, or a translation is longer, each big text shrinks
+    // just enough to fit its box. The grids place their cells now, so that the boxes have their sizes.
+    poziomy->layout()->activate();
+    srodek->layout()->activate();
     const WidestTexts widest = widestTexts(QFontMetrics(bigFont(font)));
-    bigTexts = {
+    const std::array<std::pair<QWidget *, QStringList>, 5> texts{{
         {label_level, {label_level->text()}},
         {text_rownania, widest.equations},
         {wynik, {widest.answer}},
         {komunikat, {plainText(parseMarkup(shownMessage(RIGHT))), plainText(parseMarkup(shownMessage(WRONG)))}},
         {b4, {b4->text()}},
-    };
-    fitTexts();
+    }};
+    for (const auto &[widget, shown] : texts) {
+        const QFont fitted = fittingFont(widget->font(), shown, textRoom(widget));
+        if (fitted.pixelSize() < widget->font().pixelSize())
+            shrunk.emplace_back(widget, shown);
+        widget->setFont(fitted);
+    }
 
     // Everything above is laid out for scale 1; shown at another size, this scales it.
     skala = new SceneScale(this);
@@ -385,19 +392,15 @@ void MainScreen::resizeEvent(QResizeEvent *event)
     if (!skala)
         return;
     skala->fit(event->size());
-    // Glyphs do not widen in proportion to the text size: a text that filled its box at scale 1
-    // can overrun it by a pixel once scaled.
-    fitTexts();
+    // A text set smaller to fit its box fills it, and glyphs do not widen in proportion to the
+    // text size: scaled, it could overrun the box by a pixel.
+    if (!shrunk.empty()) {
+        poziomy->layout()->activate();
+        srodek->layout()->activate();
+        for (const auto &[widget, shown] : shrunk)
+            widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
+    }
     showFeedback(*feedback);
-}
-
-void MainScreen::fitTexts()
-{
-    // The grids place their cells now, so that the boxes have their sizes.
-    poziomy->layout()->activate();
-    srodek->layout()->activate();
-    for (const auto &[widget, shown] : bigTexts)
-        widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
 }
 
 LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)

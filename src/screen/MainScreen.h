@@ -71,8 +71,6 @@ private:
     void markLevel(int val);
     void showFeedback(const tivelo::Outcome &outcome);
     QString spokenEquation() const;
-    // Each big text at its size, or smaller where it would not fit its box.
-    void fitTexts();
 
     // The game, which the screen only shows.
     tivelo::Gra gra;
@@ -94,8 +92,8 @@ private:
     Announcer *lektor = nullptr;
     NumberPad *klawiatura = nullptr;
     SceneScale *skala = nullptr;
-    // The big texts' widgets, each with the texts it has to hold.
-    std::vector<std::pair<QWidget *, QStringList>> bigTexts;
+    // The big texts set smaller than their size to fit their boxes, each with the texts it holds.
+    std::vector<std::pair<QWidget *, QStringList>> shrunk;
     // What the feedback picture shows, drawn again when the scene changes size.
     const tivelo::Outcome *feedback = nullptr;
 };
