@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and
 # those that test put them back, in the same folder.
 
-.PHONY: run test test-release memcheck tidy build images bench package screenshot translations translations-check clean
+.PHONY: run test test-tsan test-release memcheck tidy build images bench package screenshot po translations translations-check clean
 
 run:
 	scripts/install-deps.sh run
@@ -33,6 +33,19 @@ test:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_'
+
+# The suite, the real-window tests among it, built with ThreadSanitizer in $(TSAN_BUILD): Qt's
+# threads call the game's message handlers. The reports go to files (cmake/tsan_options.cpp), and
+# tests/tsan_reports.py fails on any from the game's own code; Qt, not built for it, is reported
+# against itself. The soak test plays fewer answers: ThreadSanitizer makes each far slower.
+TSAN_BUILD ?= build-tsan
+test-tsan:
+	scripts/install-deps.sh test
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELO_SANITIZE=thread
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	rm -rf $(TSAN_BUILD)/tsan && mkdir -p $(TSAN_BUILD)/tsan
+	TIVELO_SOAK_ANSWERS=100 QT_QPA_PLATFORM=offscreen ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -E '^(package_check|reuse_lint)$$'
+	python3 tests/tsan_reports.py $(CURDIR) $(TSAN_BUILD)/tsan/*
 
 # A target of the current commit (TARGET, test by default) in a pristine root of another Debian
 # release (RELEASE: bookworm, trixie or forky), made with debootstrap and cached; see
@@ -97,6 +110,12 @@ screenshot:
 	cmake --build $(BUILD) -j $(JOBS) --target tivelo
 	scripts/screenshot.sh $(BUILD)/tivelo docs/screenshot.png
 
+# po/tivelo.pot from the desktop entry's and the metainfo's templates, and every po/LANG.po
+# merged with it, after a text in data/*.in has changed.
+po:
+	scripts/install-deps.sh po
+	scripts/update-po.sh
+
 # The .ts files in translations/ brought up to date with the sources by lupdate: new source texts
 # come in unfinished, for a translator; translations-check (in the suite) fails while any is.
 translations:
@@ -107,4 +126,4 @@ translations-check:
 	scripts/translations.sh check
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(BENCH_BUILD) $(PKG_BUILD)

@@ -35,20 +35,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <string_view>
 #include <random>
-#include <streambuf>
 #include <vector>
 
 namespace {
-
-// The game writes diagnostic lines for every answer; here they would only cost terminal time.
-class Discard : public std::streambuf
-{
-protected:
-    int overflow(int c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char *, std::streamsize n) override { return n; }
-};
 
 // Records which of the watched widgets have been painted since the last reset.
 class PaintWatch : public QObject
@@ -112,9 +103,6 @@ void print(const char *what, const std::vector<qint64> &ns)
 
 int main(int argc, char *argv[])
 {
-    Discard discard;
-    std::streambuf *const console = std::cout.rdbuf(&discard);
-
     TiveloApp app(argc, argv);
     const int answers = argc > 1 ? std::atoi(argv[1]) : 10000;
     if (answers < 2) {
@@ -122,7 +110,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const auto screen = app.build();
+    // The game writes diagnostic lines for every answer; here they would only cost terminal time.
+    const auto screen = app.build([](std::string_view) {});
     screen->show();
     if (!QTest::qWaitForWindowExposed(screen.get())) {
         std::fprintf(stderr, "answer_latency: the window was never exposed\n");
@@ -200,7 +189,6 @@ int main(int argc, char *argv[])
         (right[i] ? good : bad).push_back(ns);
     }
 
-    std::cout.rdbuf(console);
     std::printf("answer latency, Return to repainted screen (%s platform), %d level changes among them:\n",
                 qPrintable(QGuiApplication::platformName()), levelChanges);
     print("all", all);

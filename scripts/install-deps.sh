@@ -8,7 +8,7 @@
 # Usage: install-deps.sh run|test|...
 set -euo pipefail
 
-build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools fonts-comic-neue)
+build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools fonts-comic-neue gettext)
 declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
@@ -22,6 +22,7 @@ declare -A needs=(
         qml6-module-qtquick-templates qml6-module-qt-labs-folderlistmodel"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} build-essential dpkg-dev debhelper appstream"
+    [po]="gettext appstream"
     [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"
     [memcheck]="${build[*]} libgtest-dev valgrind"
     [tidy]="${build[*]} libgtest-dev clang-tidy"

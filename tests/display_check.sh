@@ -151,6 +151,59 @@ else
     fail "weston did not start: $(tail -n 5 "$tmp/weston.log")"
 fi
 
+# A Wayland connection that breaks while the game starts: handed down as a regular file or as a
+# socket whose peer has closed, or a compositor that accepts and then hangs up. Qt 6.4 says that
+# the connection broke, from its event thread, and ends the process at once, which used to leave
+# status 1 and not a word; Qt 6.8 finds no shell integration and gives up. Found while the
+# application object is made, it is the game's one line and status 2; found by the event thread
+# just after, it is Qt's own warning, with the status Qt gives, 1.
+# shellcheck disable=SC2016
+broken='import os, socket, sys
+if sys.argv[1] == "file":
+    fd = os.open(sys.argv[2], os.O_RDWR | os.O_CREAT)
+else:
+    mine, theirs = socket.socketpair()
+    theirs.close()
+    fd = mine.detach()
+os.set_inheritable(fd, True)
+os.environ["WAYLAND_SOCKET"] = str(fd)
+print(fd, flush=True)
+os.execv(sys.argv[3], sys.argv[3:])'
+# shellcheck disable=SC2016
+hangs_up='import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+while True:
+    server.accept()[0].close()'
+/usr/bin/python3 -c "$hangs_up" "$tmp/runtime/hangs-up" &
+hanger=$!
+for _ in $(seq 100); do
+    [[ -S $tmp/runtime/hangs-up ]] && break
+    sleep 0.05
+done
+for handed in file closed hangs-up; do
+    if [[ $handed == hangs-up ]]; then
+        env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=hangs-up \
+            "$tivelo" >"$tmp/out" 2>"$tmp/err"
+        status=$?
+        named="DISPLAY unset, WAYLAND_DISPLAY=hangs-up, QT_QPA_PLATFORM=wayland"
+    else
+        env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=wayland \
+            /usr/bin/python3 -c "$broken" "$handed" "$tmp/regular-file" "$tivelo" >"$tmp/out" 2>"$tmp/err"
+        status=$?
+        named="DISPLAY unset, WAYLAND_DISPLAY unset, WAYLAND_SOCKET=$(head -n 1 "$tmp/out"), QT_QPA_PLATFORM=wayland"
+        sed -i 1d "$tmp/out"
+    fi
+    if [[ $status -eq 2 ]]; then
+        [[ $(wc -l <"$tmp/err") -eq 1 && $(cat "$tmp/err") == "tivelo: cannot open a display: "?*" ($named)" && ! -s $tmp/out ]]
+    else
+        [[ $status -eq 1 && $(tail -n 1 "$tmp/err") == "The Wayland connection "* ]]
+    fi || fail "[WAYLAND_SOCKET or WAYLAND_DISPLAY $handed] exit status $status, standard error: $(cat "$tmp/err")"
+done
+kill "$hanger"
+wait "$hanger" 2>/dev/null
+
 # A reader of the diagnostic lines that goes away does not take the game with it.
 mkfifo "$tmp/pipe"
 (exec 3<"$tmp/pipe") &

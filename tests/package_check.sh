@@ -53,8 +53,14 @@ dsc=("$one"/tivelo_*.dsc)
 # version, debhelper compat level and the fields its dpkg needs. A newer release's lintian only
 # says that these are old or, with its newer dpkg, redundant; the binary gets every tag.
 release_relative=out-of-date-standards-version,package-uses-old-debhelper-compat-version,redundant-priority-optional-field,redundant-rules-requires-root-no-field
-report=$(lintian --pedantic -I --tag-display-limit 0 --suppress-tags "$release_relative" "${dsc[0]}" 2>&1
-    lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1)
+# An older lintian refuses to run at all when told to suppress a tag it does not know.
+suppress=$(tr , '\n' <<<"$release_relative" | grep -Fx -f <(lintian-explain-tags --list-tags) | paste -sd ,)
+# Status 1 is tags found; above it, lintian did not run through.
+report=$(lintian --pedantic -I --tag-display-limit 0 ${suppress:+--suppress-tags "$suppress"} "${dsc[0]}" 2>&1)
+[[ $? -le 1 ]] || fail "lintian did not check the source package: $report"
+deb_report=$(lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1)
+[[ $? -le 1 ]] || fail "lintian did not check the .deb: $deb_report"
+report+=$'\n'$deb_report
 tags=$(grep -E '^[EWIPX]: ' <<<"$report")
 [[ -z $tags ]] || fail "lintian --pedantic -I:"$'\n'"$tags"
 

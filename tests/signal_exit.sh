@@ -111,4 +111,25 @@ for signal in TERM HUP; do
     exec {reader}<&-
 done
 
+# Started under nohup, which ignores SIGHUP: the game leaves it ignored, as its caller asked, so
+# a hangup is dropped as it is sent and SIGTERM, sent right after, ends it by SIGTERM. It used to
+# catch SIGHUP all the same and end by it (129).
+mkfifo "$tmp/nohup"
+env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen nohup "$tivelo" \
+    </dev/null >"$tmp/nohup" 2>/dev/null &
+game=$!
+exec {out}<"$tmp/nohup"
+# The first line comes once the game's own signal handling is in place.
+if IFS= read -r -t 20 -u "$out" line && [[ $line == "(1, 9)" ]]; then
+    ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$game/status")
+    ((0x$ignored & 1 << ($(kill -l HUP) - 1))) || fail "[nohup] SIGHUP is not ignored (SigIgn $ignored)"
+    kill -HUP "$game"
+    kill -TERM "$game"
+    wait_game
+    [[ $status -eq $((128 + $(kill -l TERM))) ]] || fail "[nohup] exit status $status after SIGHUP then SIGTERM, not SIGTERM's"
+else
+    fail "[nohup] no first line"
+fi
+exec {out}<&-
+
 exit $((failures > 0))

@@ -94,7 +94,7 @@ private:
 void TestAccess::init()
 {
     output = std::make_unique<LineCapture>();
-    screen = static_cast<TiveloApp *>(qApp)->build();
+    screen = static_cast<TiveloApp *>(qApp)->build(output->sink());
     notifications = std::make_unique<Notifications>(screen.get());
     screen->show();
     QVERIFY(QTest::qWaitForWindowActive(screen.get()));

@@ -204,7 +204,7 @@ private:
 void TestBadInput::initTestCase()
 {
     output = std::make_unique<LineCapture>();
-    screen = static_cast<TiveloApp *>(qApp)->build();
+    screen = static_cast<TiveloApp *>(qApp)->build(output->sink());
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
     equation = child<QLabel>(*screen, "text_rownania");
@@ -268,8 +268,6 @@ QString TestBadInput::answer(const QString &text, Input input, bool exact)
         return QStringLiteral("judged wrongly ") + describe();
     // The typed line is checked byte for byte, with each line break as a space.
     QString problem = answerProblem(lines, {*expected, oneLine(typed), right}, tivelo::P3, equation->text());
-    if (problem.isEmpty() && !output->unfinished().empty())
-        problem = QStringLiteral("a line left unfinished");
     if (!problem.isEmpty())
         return problem + QStringLiteral("; ") + describe();
     if (!wynik->text().isEmpty())

@@ -49,7 +49,7 @@ private:
 void TestDesktop::init()
 {
     output = std::make_unique<LineCapture>();
-    screen = static_cast<TiveloApp *>(qApp)->build();
+    screen = static_cast<TiveloApp *>(qApp)->build(output->sink());
     screen->show();
     QVERIFY(QTest::qWaitForWindowActive(screen.get()));
     QTRY_VERIFY(child<QLineEdit>(*screen, "wynik")->hasFocus());

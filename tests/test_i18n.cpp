@@ -154,7 +154,7 @@ void TestI18n::play(const QString &language, Played &played)
     qApp->installTranslator(&t.translator);
     LineCapture output;
     tivelo::Silnik silnik(2026);
-    MainScreen screen(silnik);
+    MainScreen screen(silnik, output.sink());
     screen.showKeypad();
     connect(::child<Announcer>(screen, "lektor"), &Announcer::said, this,
             [&played](const QString &text) { played.said << text; });
@@ -253,7 +253,7 @@ void TestI18n::textsFit()
     Texts t(language);
     qApp->installTranslator(&t.translator);
     LineCapture output;
-    MainScreen screen;
+    MainScreen screen(output.sink());
     qApp->removeTranslator(&t.translator);
     screen.resize(shown);
     screen.show();

@@ -24,7 +24,6 @@
 #include <chrono>
 #include <csignal>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <thread>
 
@@ -113,6 +112,7 @@ private Q_SLOTS:
     void stalledReaderGetsEveryLineInOrder();
     void signalWhileLinesWaitLeavesThemTheExitGrace_data();
     void signalWhileLinesWaitLeavesThemTheExitGrace();
+    void signalsLeftAsTheCallerSetThem();
     void readerThatGoesAwayCostsNothing();
     void stalledReaderDoesNotHoldUpExit();
     void fileGetsEachLineAtOnce();
@@ -159,24 +159,22 @@ void TestOutput::stalledReaderGetsEveryLineInOrder()
     std::string received;
     {
         OutputQueue queue(ends.writer);
-        std::ostream out(&queue);
         // A reader that reads sees each line as soon as it is written.
         if (channel != Channel::StoppedTerminal) {
-            out << line(0) << std::endl;
+            queue.writeLine(line(0));
             QCOMPARE(readAvailable(ends.reader), line(0) + '\n');
         }
 
         // Lines until the descriptor takes no more, then as many again: every write returns.
         int count = 0;
         for (; queue.pending() == 0; ++count) {
-            out << line(count) << std::endl;
+            queue.writeLine(line(count));
             written += line(count) + '\n';
         }
         for (const int last = 2 * count + 50; count < last; ++count) {
-            out << line(count) << std::endl;
+            queue.writeLine(line(count));
             written += line(count) + '\n';
         }
-        QVERIFY(out.good());
         QVERIFY(queue.pending() > 0);
         // The main loop runs meanwhile, and sends nothing while the reader stalls.
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -194,7 +192,7 @@ void TestOutput::stalledReaderGetsEveryLineInOrder()
         QCOMPARE(queue.pending(), std::size_t(0));
 
         // With room again a line goes out at once.
-        out << line(count) << std::endl;
+        queue.writeLine(line(count));
         QCOMPARE(readAvailable(ends.reader), line(count) + '\n');
     }
     close(ends.writer);
@@ -218,10 +216,9 @@ void TestOutput::signalWhileLinesWaitLeavesThemTheExitGrace()
     const HangGuard guard;
     const QuitSignals quitSignals({SIGTERM, SIGHUP});
     OutputQueue queue(writer);
-    std::ostream out(&queue);
     std::string written;
     for (int i = 0; queue.pending() == 0; ++i) {
-        out << line(i) << std::endl;
+        queue.writeLine(line(i));
         written += line(i) + '\n';
     }
 
@@ -249,13 +246,46 @@ void TestOutput::signalWhileLinesWaitLeavesThemTheExitGrace()
     QVERIFY(received == written);
 }
 
+namespace {
+
+void callersHandler(int) {}
+
+// What a signal does now.
+void (*disposition(int number))(int)
+{
+    struct sigaction now{};
+    sigaction(number, nullptr, &now);
+    return now.sa_handler;
+}
+
+} // namespace
+
+// An ignored signal (nohup's SIGHUP) used to be caught all the same, and the default action put
+// back after; whatever the caller set stays, and comes back.
+void TestOutput::signalsLeftAsTheCallerSetThem()
+{
+    const auto hangup = std::signal(SIGHUP, SIG_IGN);
+    const auto term = std::signal(SIGTERM, callersHandler);
+    {
+        const QuitSignals quitSignals({SIGTERM, SIGHUP});
+        QVERIFY(disposition(SIGHUP) == SIG_IGN);
+        QVERIFY(disposition(SIGTERM) != callersHandler);
+        std::raise(SIGHUP);
+        QCoreApplication::processEvents();
+        QCOMPARE(quitSignals.received(), 0);
+    }
+    QVERIFY(disposition(SIGHUP) == SIG_IGN);
+    QVERIFY(disposition(SIGTERM) == callersHandler);
+    std::signal(SIGHUP, hangup);
+    std::signal(SIGTERM, term);
+}
+
 void TestOutput::readerThatGoesAwayCostsNothing()
 {
     const HangGuard guard;
     OutputQueue queue(writer);
-    std::ostream out(&queue);
     for (int i = 0; queue.pending() == 0; ++i)
-        out << line(i) << std::endl;
+        queue.writeLine(line(i));
 
     close(reader);
     reader = -1;
@@ -263,9 +293,8 @@ void TestOutput::readerThatGoesAwayCostsNothing()
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
     QTRY_COMPARE(queue.pending(), std::size_t(0));
     for (int i = 0; i < 1000; ++i)
-        out << line(i) << std::endl;
+        queue.writeLine(line(i));
     QCOMPARE(queue.pending(), std::size_t(0));
-    QVERIFY(out.good());
     std::signal(SIGPIPE, previous);
 }
 
@@ -274,9 +303,8 @@ void TestOutput::stalledReaderDoesNotHoldUpExit()
     const HangGuard guard;
     {
         OutputQueue queue(writer);
-        std::ostream out(&queue);
         for (int i = 0; queue.pending() == 0; ++i)
-            out << line(i) << std::endl;
+            queue.writeLine(line(i));
     }
     // Destroyed while the reader reads nothing; the pipe still holds what it took, in order.
     QVERIFY(readAvailable(reader).rfind(line(0) + '\n', 0) == 0);
@@ -287,10 +315,9 @@ void TestOutput::fileGetsEachLineAtOnce()
     QTemporaryFile file;
     QVERIFY(file.open());
     OutputQueue queue(file.handle());
-    std::ostream out(&queue);
     std::string written;
     for (int i = 0; i < 300; ++i) {
-        out << line(i) << std::endl;
+        queue.writeLine(line(i));
         written += line(i) + '\n';
         QCOMPARE(queue.pending(), std::size_t(0));
     }
@@ -313,9 +340,8 @@ void TestOutput::nonBlockingTerminalGetsEveryLine()
     std::string received;
     {
         OutputQueue queue(slave);
-        std::ostream out(&queue);
         for (int i = 0; queue.pending() == 0; ++i) {
-            out << line(i) << std::endl;
+            queue.writeLine(line(i));
             written += line(i) + '\n';
         }
         // The main loop sends the rest once the terminal has read; nothing more is written.

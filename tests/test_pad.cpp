@@ -99,7 +99,7 @@ void TestPad::build(const QStringList &arguments)
 {
     const auto problem = static_cast<TiveloApp *>(qApp)->setOptions(QStringList{"tivelo"} + arguments);
     QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
-    screen = static_cast<TiveloApp *>(qApp)->build();
+    screen = static_cast<TiveloApp *>(qApp)->build(output->sink());
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
     output->take();

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,20 +32,20 @@ TEST(Levels, RangesAndTheirLevels)
     EXPECT_EQ(tekst(P3), "(0, 40)");
 }
 
-// A reader through a pipe sees a line only once it is ended and flushed; a pasted line break
-// must not split one in two.
+// A pasted line break must not split a line in two for a reader of standard output: the game
+// hands the sink each line with its breaks made spaces.
 TEST(Diagnostics, ALineStaysOneLine)
 {
+    Silnik silnik(3);
     LineCapture output;
-    wypisz("5\n6");
-    wypisz("7\r\n");
-    wypisz("");
-    EXPECT_EQ(output.take(), (std::vector<std::string>{"5 6", "7  ", ""}));
-    EXPECT_EQ(output.unfinished(), "");
-
+    Gra gra(silnik, output.sink());
+    output.take();
     // Each break a reader may split on becomes one space, multi-byte ones included; the
     // bytes around them, and characters that merely share a byte with them, stay as they are.
     const std::pair<std::string, std::string> rows[] = {
+        {"5\n6", "5 6"},
+        {"7\r\n", "7  "},
+        {"", ""},
         {"1\v2\f3", "1 2 3"},
         {"1\x1c" "2\x1d" "3\x1e" "4", "1 2 3 4"},
         {"5\xc2\x85" "6", "5 6"},                      // NEL
@@ -52,16 +54,36 @@ TEST(Diagnostics, ALineStaysOneLine)
         {"\t7\x7f", "\t7\x7f"},
     };
     for (const auto &[raw, shown] : rows) {
-        wypisz(raw);
-        EXPECT_EQ(output.take(), std::vector<std::string>{shown}) << raw;
+        const int expected = gra.oczekiwany();
+        ASSERT_FALSE(gra.sprawdzenie_wyniku(raw));
+        EXPECT_EQ(output.take(), (std::vector<std::string>{std::to_string(expected), shown, std::string(ZLE)})) << raw;
     }
 }
+
+namespace {
+
+// Swaps std::cout's buffer while it lives: whatever the rules would write around their sink.
+class StdoutWatch
+{
+public:
+    StdoutWatch() : previous(std::cout.rdbuf(text.rdbuf())) {}
+    ~StdoutWatch() { std::cout.rdbuf(previous); }
+    StdoutWatch(const StdoutWatch &) = delete;
+    StdoutWatch &operator=(const StdoutWatch &) = delete;
+    std::string written() const { return text.str(); }
+
+private:
+    std::ostringstream text;
+    std::streambuf *previous;
+};
+
+} // namespace
 
 // The rules write nothing themselves: every line comes from the game, through its sink.
 TEST(Losowanie, DrawsWithinTheRangeAndWritesNothing)
 {
     Silnik silnik(7);
-    LineCapture output;
+    const StdoutWatch output;
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
         const auto [x, y] = losowanie(P2, silnik);
@@ -72,13 +94,11 @@ TEST(Losowanie, DrawsWithinTheRangeAndWritesNothing)
         }
     }
     EXPECT_EQ(seen.size(), 21u) << "every value of the range should come up";
-    EXPECT_TRUE(output.take().empty());
-    EXPECT_EQ(output.unfinished(), "");
+    EXPECT_EQ(output.written(), "");
 }
 
 TEST(Losowanie, SameSeedSameGameOtherSeedOtherGame)
 {
-    LineCapture output;
     const auto draws = [](unsigned seed) {
         Silnik silnik(seed);
         std::vector<std::pair<int, int>> result;
@@ -160,7 +180,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, EquationsPerLevel,
 TEST(Losowanie, LevelThreeAddsBeyondTwenty)
 {
     Silnik silnik(5);
-    LineCapture output;
     int largest = 0;
     for (int i = 0; i < 500; ++i) {
         const Operandy op = losuj_operandy(Dzialanie::Dodawanie, P3, silnik);
@@ -309,7 +328,7 @@ TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
     const OperationCase &c = GetParam();
     Silnik silnik(99);
     std::vector<std::string> lines;
-    LineCapture output;
+    const StdoutWatch output;
     Gra gra(silnik, [&lines](std::string_view line) { lines.emplace_back(line); });
     gra.ustaw_poziom(c.level);
     std::set<char> drawn;
@@ -342,9 +361,9 @@ TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
                                                    gra.dzialanie()));
             break;
         case Operation::AnswerWithABreak:
-            // The sink, not the game, keeps a line to one line.
+            // The game hands it on as one line.
             ASSERT_FALSE(gra.sprawdzenie_wyniku(std::to_string(expected) + "\n"));
-            want = {std::to_string(expected), std::to_string(expected) + "\n", "[color=ff3333]Bad :([/color]"};
+            want = {std::to_string(expected), std::to_string(expected) + " ", "[color=ff3333]Bad :([/color]"};
             break;
         }
         ASSERT_EQ(lines, want) << "step " << i;
@@ -363,8 +382,7 @@ TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
         EXPECT_EQ(std::string(drawn.begin(), drawn.end()), played[c.level - 1]);
     }
     // Nothing goes around the sink.
-    EXPECT_TRUE(output.take().empty());
-    EXPECT_EQ(output.unfinished(), "");
+    EXPECT_EQ(output.written(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

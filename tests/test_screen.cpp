@@ -131,7 +131,7 @@ QString TestScreen::feedbackPicture() const
 void TestScreen::init()
 {
     output = std::make_unique<LineCapture>();
-    screen = static_cast<TiveloApp *>(qApp)->build();
+    screen = static_cast<TiveloApp *>(qApp)->build(output->sink());
     startLines = output->take();
     screen->show();
     QVERIFY(QTest::qWaitForWindowActive(screen.get()));
@@ -668,7 +668,7 @@ void TestScreen::quitShortcut()
 
 void TestScreen::independentGames()
 {
-    const auto other = static_cast<TiveloApp *>(qApp)->build();
+    const auto other = static_cast<TiveloApp *>(qApp)->build(output->sink());
     const QString otherEquation = other->findChild<QLabel *>(QStringLiteral("text_rownania"))->text();
     QTest::mouseClick(child<LevelButton>("b3"), Qt::LeftButton);
     answer(QStringLiteral("x"));
@@ -681,13 +681,17 @@ void TestScreen::seededGamesReplay()
 {
     const auto play = [](unsigned seed) {
         tivelo::Silnik silnik(seed);
-        MainScreen game(silnik);
+        LineCapture lines;
+        MainScreen game(silnik, lines.sink());
         auto *label = game.findChild<QLabel *>(QStringLiteral("text_rownania"));
         QStringList seen{label->text()};
         for (int i = 0; i < 10; ++i) {
             ::child<LevelButton>(game, "b3")->click();
             seen << label->text();
         }
+        // The lines replay too.
+        for (const std::string &line : lines.take())
+            seen << QString::fromStdString(line);
         return seen;
     };
     QCOMPARE(play(11), play(11));

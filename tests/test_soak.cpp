@@ -66,7 +66,7 @@ void TestSoak::longSession()
     const auto percent = [&choices] { return std::uniform_int_distribution<int>(0, 99)(choices); };
 
     LineCapture output;
-    const std::unique_ptr<MainScreen> screen = static_cast<TiveloApp *>(qApp)->build();
+    const std::unique_ptr<MainScreen> screen = static_cast<TiveloApp *>(qApp)->build(output.sink());
     const std::vector<std::string> start = output.take();
     QCOMPARE(start, (std::vector<std::string>{"(1, 9)", "(100, 30)"}));
     screen->show();
@@ -170,7 +170,6 @@ void TestSoak::longSession()
 
     QCOMPARE(goods, rights);
     QVERIFY(output.take().empty());
-    QVERIFY(output.unfinished().empty());
     QVERIFY(baseline > 0);
     qInfo("%d answers, %d right, %d level changes; resident %ld kB after 1000 answers, %ld kB at the end",
           answers, rights, levelChanges, baseline, end);

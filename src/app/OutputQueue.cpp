@@ -5,6 +5,7 @@
 #include "OutputQueue.h"
 
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -61,11 +62,28 @@ OutputQueue::~OutputQueue()
         close(target);
 }
 
+void OutputQueue::writeLine(std::string_view line)
+{
+    const std::lock_guard<std::mutex> held(lock);
+    if (gone)
+        return;
+    queue.append(line);
+    queue.push_back('\n');
+    writeHeld();
+}
+
+std::size_t OutputQueue::pending() const
+{
+    const std::lock_guard<std::mutex> held(lock);
+    return waiting();
+}
+
 void OutputQueue::finish()
 {
     using Clock = std::chrono::steady_clock;
+    const std::lock_guard<std::mutex> held(lock);
     const auto deadline = Clock::now() + EXIT_GRACE;
-    while (!gone && pending() > 0 && writeAvailable() == Result::Wait) {
+    while (!gone && waiting() > 0 && writeAvailable() == Result::Wait) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             break;
@@ -73,31 +91,19 @@ void OutputQueue::finish()
         poll(&watch, 1, static_cast<int>(left.count()));
     }
     drop();
-    if (notifier)
+    // A notifier is touched only from its own thread; another one finishes just before Qt
+    // ends the process.
+    if (notifier && QThread::currentThread() == thread())
         notifier->setEnabled(false);
 }
 
-OutputQueue::int_type OutputQueue::overflow(int_type c)
-{
-    if (!traits_type::eq_int_type(c, traits_type::eof()) && !gone)
-        queue.push_back(traits_type::to_char_type(c));
-    return traits_type::not_eof(c);
-}
-
-std::streamsize OutputQueue::xsputn(const char *s, std::streamsize n)
-{
-    if (!gone)
-        queue.append(s, static_cast<std::size_t>(n));
-    return n;
-}
-
-int OutputQueue::sync()
-{
-    writePending();
-    return 0;
-}
-
 void OutputQueue::writePending()
+{
+    const std::lock_guard<std::mutex> held(lock);
+    writeHeld();
+}
+
+void OutputQueue::writeHeld()
 {
     const Result result = gone ? Result::Gone : writeAvailable();
     if (result == Result::Gone)
@@ -108,10 +114,10 @@ void OutputQueue::writePending()
 
 OutputQueue::Result OutputQueue::writeAvailable()
 {
-    while (pending() > 0) {
+    while (waiting() > 0) {
         const char *data = queue.data() + sent;
-        const ssize_t written = kind == Kind::Socket ? send(target, data, pending(), MSG_DONTWAIT | MSG_NOSIGNAL)
-                                                     : write(target, data, pending());
+        const ssize_t written = kind == Kind::Socket ? send(target, data, waiting(), MSG_DONTWAIT | MSG_NOSIGNAL)
+                                                     : ::write(target, data, waiting());
         if (written < 0) {
             if (errno == EINTR)
                 continue;

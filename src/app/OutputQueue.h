@@ -6,17 +6,19 @@
 
 #include <QObject>
 
-#include <streambuf>
+#include <mutex>
 #include <string>
+#include <string_view>
 
 class QSocketNotifier;
 
-// The stream buffer that carries the diagnostic lines to a descriptor (standard output) without
-// ever blocking the main loop. What is written goes out at each flush, as far as the descriptor
-// takes it at once; a reader that lags, a stopped terminal or a full socket keeps the rest
+// The writer that carries the diagnostic lines to a descriptor (standard output) without ever
+// blocking the main loop: the game's sink. Each line goes out as it is written, as far as the
+// descriptor takes it at once; a reader that lags, a stopped terminal or a full socket keeps the rest
 // here, in order, and the main loop sends it as soon as there is room. A reader that goes away
-// costs nothing: what waits is dropped and later lines are discarded.
-class OutputQueue : public QObject, public std::streambuf
+// costs nothing: what waits is dropped and later lines are discarded. Safe to call from any
+// thread, so that a thread Qt ends the process on can still give the lines their time.
+class OutputQueue : public QObject
 {
     Q_OBJECT
 
@@ -27,25 +29,26 @@ public:
     OutputQueue(const OutputQueue &) = delete;
     OutputQueue &operator=(const OutputQueue &) = delete;
 
+    // Writes the line and a newline.
+    void writeLine(std::string_view line);
+
     // Bytes written but not yet taken by the descriptor.
-    std::size_t pending() const { return queue.size() - sent; }
+    std::size_t pending() const;
 
     // Gives a lagging reader a last second to take what waits, then drops it; lines written
     // after it are discarded.
     void finish();
-
-protected:
-    int_type overflow(int_type c) override;
-    std::streamsize xsputn(const char *s, std::streamsize n) override;
-    int sync() override;
 
 private:
     enum class Kind { Plain, NonBlocking, Socket };
     enum class Result { Done, Wait, Gone };
 
     void writePending();
+    // The following expect the lock held.
+    void writeHeld();
     // Writes what waits as far as the descriptor takes it without blocking.
     Result writeAvailable();
+    std::size_t waiting() const { return queue.size() - sent; }
     void drop();
 
     int fd;
@@ -56,4 +59,5 @@ private:
     std::string queue;
     std::size_t sent = 0;
     QSocketNotifier *notifier = nullptr;
+    mutable std::mutex lock;
 };

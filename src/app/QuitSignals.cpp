@@ -30,7 +30,7 @@ void onSignal(int number)
 } // namespace
 
 QuitSignals::QuitSignals(std::initializer_list<int> numbers, QObject *parent)
-    : QObject(parent), handled(numbers)
+    : QObject(parent)
 {
     if (writeEnd >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
         return;
@@ -41,16 +41,24 @@ QuitSignals::QuitSignals(std::initializer_list<int> numbers, QObject *parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : handled)
-        sigaction(signal, &action, nullptr);
+    for (const int signal : numbers) {
+        struct sigaction found{};
+        if (sigaction(signal, nullptr, &found) != 0)
+            continue;
+        // Ignored by whoever started the game (nohup ignores SIGHUP): it stays ignored.
+        if (!(found.sa_flags & SA_SIGINFO) && found.sa_handler == SIG_IGN)
+            continue;
+        if (sigaction(signal, &action, nullptr) == 0)
+            handled.push_back({signal, found});
+    }
 }
 
 QuitSignals::~QuitSignals()
 {
     if (!notifier)
         return;
-    for (const int signal : handled)
-        std::signal(signal, SIG_DFL);
+    for (const auto &[signal, found] : handled)
+        sigaction(signal, &found, nullptr);
     writeEnd = -1;
     close(ends[0]);
     close(ends[1]);

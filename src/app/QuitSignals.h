@@ -7,7 +7,9 @@
 #include <QObject>
 
 #include <array>
+#include <csignal>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -15,7 +17,8 @@ class QSocketNotifier;
 // Ends the main loop when one of the given signals comes, so that a logout or a kill leaves the
 // program the way Ctrl+Q does, through the normal exit path. A signal handler may do next to
 // nothing, so it only writes the signal's number into a socket pair that the main loop reads.
-// One object at a time; its destructor puts the signals' default actions back.
+// A signal that the caller ignores (nohup ignores SIGHUP) is left ignored. One object at a time;
+// its destructor puts back what it found.
 class QuitSignals : public QObject
 {
     Q_OBJECT
@@ -37,7 +40,8 @@ private:
     void readSignal();
 
     std::array<int, 2> ends{-1, -1};
-    std::vector<int> handled;
+    // The signals caught, each with the action found before.
+    std::vector<std::pair<int, struct sigaction>> handled;
     QSocketNotifier *notifier = nullptr;
     int number = 0;
 };

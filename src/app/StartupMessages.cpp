@@ -4,15 +4,22 @@
 
 #include "StartupMessages.h"
 
+#include "DisplayLoss.h"
+
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 
-// Qt's message handler is a plain function, so the one object holding messages is found here.
+// Qt's message handler is a plain function, so the one object holding messages is found here,
+// with the handler it hands messages on to. Qt's threads call it as well as the main one.
+std::mutex lock;
 StartupMessages *active = nullptr;
+QtMessageHandler handedOn = nullptr;
 
 // The platform plugins speak in qt.qpa.* or, as the Wayland one does, without a category.
 bool fromPlatform(const QByteArray &category)
@@ -49,10 +56,13 @@ QString environment()
 
 } // namespace
 
+// Taken now: libwayland takes WAYLAND_SOCKET out of the environment once it has read it.
 StartupMessages::StartupMessages()
-    : previous(qInstallMessageHandler(&StartupMessages::handle))
+    : mainThread(std::this_thread::get_id()), named(environment())
 {
+    const std::lock_guard<std::mutex> held(lock);
     active = this;
+    handedOn = qInstallMessageHandler(&StartupMessages::handle);
 }
 
 StartupMessages::~StartupMessages()
@@ -62,34 +72,48 @@ StartupMessages::~StartupMessages()
 
 void StartupMessages::release()
 {
-    if (active != this)
-        return;
-    qInstallMessageHandler(previous);
-    active = nullptr;
-    for (const Message &message : held)
+    std::vector<Message> released;
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        if (active != this)
+            return;
+        active = nullptr;
+        released.swap(this->held);
+    }
+    qInstallMessageHandler(handedOn);
+    for (const Message &message : released)
         pass(message);
-    held.clear();
 }
 
 void StartupMessages::handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    const std::lock_guard<std::mutex> held(lock);
+    if (!active) {
+        handedOn(type, context, text);
+        return;
+    }
     Message message{type, context.category, context.file, context.line, context.function, text};
-    if (type == QtFatalMsg)
+    // A display connection that breaks while it is made is a display that cannot be opened.
+    // Qt ends the process right after such a warning, with nothing said.
+    if (type == QtFatalMsg || DisplayLoss::says(text)) {
+        active->held.push_back(std::move(message));
         active->fail(text);
-    if (type != QtDebugMsg && fromPlatform(message.category))
+    }
+    // What another thread says is passed on at once: Qt may end the process from there.
+    if (type != QtDebugMsg && fromPlatform(message.category) && std::this_thread::get_id() == active->mainThread)
         active->held.push_back(std::move(message));
     else
-        active->pass(message);
+        pass(message);
 }
 
-void StartupMessages::pass(const Message &message) const
+void StartupMessages::pass(const Message &message)
 {
     const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
                                      message.category.constData());
-    previous(message.type, context, message.text);
+    handedOn(message.type, context, message.text);
 }
 
-void StartupMessages::fail(const QString &fatal) const
+void StartupMessages::fail(const QString &last) const
 {
     // Each plugin that fails says why in a warning, then Qt adds, as information, that the
     // plugin could not be loaded: that note is the reason only where the plugin gave none.
@@ -107,9 +131,9 @@ void StartupMessages::fail(const QString &fatal) const
     }
     // Qt's own sentence, without its advice to reinstall, which a missing display does not need.
     if (reasons.isEmpty())
-        reasons << reason(fatal.section(u'\n', 0, 0).section(QStringLiteral(". "), 0, 0));
+        reasons << reason(last.section(u'\n', 0, 0).section(QStringLiteral(". "), 0, 0));
     const QString line = QStringLiteral("tivelo: cannot open a display: ") + reasons.join(QStringLiteral("; ")) +
-                         QStringLiteral(" (") + environment() + QStringLiteral(")\n");
+                         QStringLiteral(" (") + named + QStringLiteral(")\n");
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Not exit(): the application object is half made, and nothing of the game is there to save.

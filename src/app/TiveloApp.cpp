@@ -6,11 +6,13 @@
 
 #include "Announcer.h"
 #include "MainScreen.h"
+#include "Translations.h"
 #include "pictures.h"
 #include "window.h"
 
 #include <QAccessible>
 #include <QColor>
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIcon>
@@ -23,6 +25,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -90,45 +94,109 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     setWindowIcon(QIcon(tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png"))));
 }
 
+namespace {
+
+// The program's options and the parser that reads them, in one place for the text of each.
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption withPad{QStringLiteral("keypad"),
+                               QCoreApplication::translate("Options", "Show the number pad beside the game.")};
+    QCommandLineOption withoutPad{
+        QStringLiteral("no-keypad"), QCoreApplication::translate("Options", "Never show the number pad, even on a touchscreen.")};
+    QCommandLineOption full{QStringLiteral("fullscreen"),
+                            QCoreApplication::translate("Options", "Fill the screen, the game scaled up to fit (F11 toggles).")};
+
+    Options()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral(TIVELO_VERSION));
+        parser.setApplicationDescription(QCoreApplication::translate("Options", "An arithmetic drill game for children."));
+        parser.addOptions({withPad, withoutPad, full});
+        // Qt's own options, which the application object takes out of the arguments, are
+        // read here before there is one: single-dash words, some with a value.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                 "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display",
+                                 "name", "visual", "style", "stylesheet", "qmljsdebugger"})
+            addQtOption(name, QStringLiteral("value"));
+        for (const char *name : {"reverse", "testability", "dograb", "nograb", "widgetcount", "qdevel", "qdebug"})
+            addQtOption(name, QString());
+    }
+
+    void addQtOption(const char *name, const QString &valueName)
+    {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    // What is wrong with the arguments, if anything, besides what the parser finds itself.
+    std::optional<QString> unexpected() const
+    {
+        if (parser.positionalArguments().isEmpty())
+            return std::nullopt;
+        return QCoreApplication::translate("Options", "Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    }
+};
+
+[[noreturn]] void refuse(const QString &problem)
+{
+    std::cerr << "tivelo: " << problem.toStdString() << std::endl;
+    std::exit(1);
+}
+
+} // namespace
+
+void TiveloApp::checkOptions(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    {
+        Options options;
+        if (options.parser.parse(arguments) && !options.parser.isSet(options.help) &&
+            !options.parser.isSet(options.version) && !options.unexpected())
+            return;
+    }
+    // Help, the version or a mistake, told without a display: Qt's parser prints them through
+    // an application object, which this one gives it without opening any. The texts are made
+    // again once it exists, so that they can be translated. The usual start makes none: the
+    // parse alone takes some 15 microseconds.
+    int count = argc;
+    QCoreApplication core(count, argv);
+    tivelo::installTranslations(core);
+    Options options;
+    options.parser.process(core);
+    if (const auto problem = options.unexpected())
+        refuse(*problem);
+}
+
 void TiveloApp::readOptions()
 {
-    if (const auto problem = setOptions(arguments())) {
-        std::cerr << "tivelo: " << problem->toStdString() << std::endl;
-        std::exit(1);
-    }
+    if (const auto problem = setOptions(arguments()))
+        refuse(*problem);
 }
 
 std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("Options", "An arithmetic drill game for children."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption withPad(QStringLiteral("keypad"),
-                                     QCoreApplication::translate("Options", "Show the number pad beside the game."));
-    const QCommandLineOption withoutPad(
-        QStringLiteral("no-keypad"), QCoreApplication::translate("Options", "Never show the number pad, even on a touchscreen."));
-    const QCommandLineOption full(
-        QStringLiteral("fullscreen"),
-        QCoreApplication::translate("Options", "Fill the screen, the game scaled up to fit (F11 toggles)."));
-    parser.addOptions({withPad, withoutPad, full});
-    if (!parser.parse(arguments))
-        return parser.errorText();
-    if (parser.isSet(help))
-        parser.showHelp(0);
-    if (!parser.positionalArguments().isEmpty())
-        return QCoreApplication::translate("Options", "Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    Options options;
+    if (!options.parser.parse(arguments))
+        return options.parser.errorText();
+    if (const auto problem = options.unexpected())
+        return problem;
     keypad.reset();
-    if (parser.isSet(withoutPad))
+    if (options.parser.isSet(options.withoutPad))
         keypad = false;
-    else if (parser.isSet(withPad))
+    else if (options.parser.isSet(options.withPad))
         keypad = true;
-    fullScreen = parser.isSet(full);
+    fullScreen = options.parser.isSet(options.full);
     return std::nullopt;
 }
 
-std::unique_ptr<MainScreen> TiveloApp::build() const
+std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
 {
-    auto screen = std::make_unique<MainScreen>();
+    auto screen = std::make_unique<MainScreen>(std::move(ujscie));
     screen->setWindowTitle(QStringLiteral("Tivelo"));
     if (keypad.value_or(touchScreenFound()))
         screen->showKeypad();

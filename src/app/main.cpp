@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DisplayLoss.h"
 #include "MainScreen.h"
 #include "OutputQueue.h"
 #include "QuitSignals.h"
@@ -13,7 +14,7 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <iostream>
+#include <string_view>
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
     // A reader of the diagnostic lines may go away; the game plays on without them.
     std::signal(SIGPIPE, SIG_IGN);
 
+    // --help, --version and a wrong option need no display.
+    TiveloApp::checkOptions(argc, argv);
     // Qt finds out whether a display can be opened; where none can, one line and status 2.
     StartupMessages startup;
     TiveloApp app(argc, argv);
@@ -33,11 +36,11 @@ int main(int argc, char *argv[])
     const QuitSignals quitSignals({SIGTERM, SIGHUP});
     // A reader that stops reading must not stop the window: the lines wait in the queue.
     OutputQueue output(STDOUT_FILENO);
-    std::streambuf *const plain = std::cout.rdbuf(&output);
-    const auto screen = app.build();
+    // And where the display goes away, which ends the process at once.
+    const DisplayLoss displayLoss(output);
+    const auto screen = app.build([&output](std::string_view line) { output.writeLine(line); });
     screen->show();
     const int status = app.exec();
-    std::cout.rdbuf(plain);
     output.finish();
     quitSignals.endByReceived();
     return status;

@@ -47,7 +47,7 @@ void Gra::ustaw_poziom(int numer)
 
 void Gra::rozmiar_kafelka(int szerokosc, int wysokosc)
 {
-    m_ujscie(para(szerokosc, wysokosc));
+    wypisz({para(szerokosc, wysokosc)});
 }
 
 std::vector<std::string> Gra::linie_rownania(Dzialanie dzialanie, Zakres poziom)
@@ -90,7 +90,7 @@ void Gra::losuj_rownanie()
 void Gra::wypisz(const std::vector<std::string> &linie) const
 {
     for (const std::string &linia : linie)
-        m_ujscie(linia);
+        m_ujscie(jedna_linia(linia));
 }
 
 } // namespace tivelo

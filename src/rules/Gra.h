@@ -18,8 +18,9 @@ inline constexpr std::string_view DOBRZE = "[color=10a337]Good :)[/color]";
 inline constexpr std::string_view ZLE = "[color=ff3333]Bad :([/color]";
 
 // One game: the selected level, the equation in play and what the player does with them. It
-// writes every diagnostic line, in order, to the sink it is given, one line per call; the program
-// gives it wypisz.
+// hands every diagnostic line, in order, to the sink it is given, one line per call, with each
+// line break inside it (a pasted answer's) made a space (jedna_linia); the program's sink
+// writes them to standard output.
 class Gra
 {
 public:

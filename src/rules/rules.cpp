@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <iostream>
 
 namespace tivelo {
 
@@ -64,11 +63,6 @@ std::string jedna_linia(std::string_view tekst)
         }
     }
     return jedna;
-}
-
-void wypisz(std::string_view linia)
-{
-    std::cout << jedna_linia(linia) << std::endl;
 }
 
 static int losuj(int low, int high, Silnik &silnik)

@@ -51,11 +51,6 @@ Silnik &silnik_procesu();
 // as one space, so that a typed answer holding a pasted break keeps to its own line.
 std::string jedna_linia(std::string_view tekst);
 
-// Writes one diagnostic line to standard output and flushes it, so that a reader
-// through a pipe sees it at once. Line breaks inside it are written as spaces. The game
-// writes through it; see Gra for which lines, and when.
-void wypisz(std::string_view linia);
-
 // Two independent uniform draws from the range, x first.
 std::pair<int, int> losowanie(Zakres zakres, Silnik &silnik);
 

@@ -36,6 +36,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 using namespace tivelo;
 
@@ -218,14 +219,14 @@ QColor tinted(const QColor &color, const QColor &tint)
 
 } // namespace
 
-MainScreen::MainScreen(QWidget *parent)
-    : MainScreen(silnik_procesu(), parent)
+MainScreen::MainScreen(Gra::Ujscie ujscie, QWidget *parent)
+    : MainScreen(silnik_procesu(), std::move(ujscie), parent)
 {
 }
 
-MainScreen::MainScreen(Silnik &silnik, QWidget *parent)
+MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     : QWidget(parent)
-    , gra(silnik, wypisz)
+    , gra(silnik, std::move(ujscie))
 {
     // Asked for by family so that the look does not depend on the desktop's default font.
     QFont font = this->font();

@@ -34,9 +34,10 @@ class MainScreen : public QWidget
     Q_OBJECT
 
 public:
-    explicit MainScreen(QWidget *parent = nullptr);
+    // The game's diagnostic lines go to the sink.
+    explicit MainScreen(tivelo::Gra::Ujscie ujscie, QWidget *parent = nullptr);
     // Plays with the given random source instead of the process's, so a test can replay a game.
-    explicit MainScreen(tivelo::Silnik &silnik, QWidget *parent = nullptr);
+    MainScreen(tivelo::Silnik &silnik, tivelo::Gra::Ujscie ujscie, QWidget *parent = nullptr);
 
     // The level in play, for tests to read.
     tivelo::Zakres level() const { return gra.poziom(); }

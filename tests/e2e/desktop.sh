@@ -20,7 +20,8 @@ source "$here/xsession.sh"
 
 mode=${1:?usage: desktop.sh dark|openbox|azerty PATH/TO/tivelo}
 game=${2:?usage: desktop.sh dark|openbox|azerty PATH/TO/tivelo}
-desktop_entry=$here/../../data/io.github.tivelo.Tivelo.desktop
+# The template: msgfmt adds only translations to it, never to StartupWMClass.
+desktop_entry=$here/../../data/io.github.tivelo.Tivelo.desktop.in
 
 fail() { xs_fail "$*"; }
 

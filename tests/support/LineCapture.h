@@ -4,40 +4,28 @@
 
 #pragma once
 
-#include <iostream>
-#include <streambuf>
+#include "Gra.h"
+
 #include <string>
 #include <vector>
 
-// Takes over std::cout while it lives and splits what the game writes into lines. A line counts
-// once it is ended and flushed, as a reader at the other end of a pipe would see it; it keeps only
-// the lines not yet taken, so a long session runs in flat memory.
-class LineCapture : public std::streambuf
+// The game's sink in the tests: it keeps the lines the game hands it, each as a reader of
+// standard output would see it (a line break inside one would split it there), and only the
+// lines not yet taken, so a long session runs in flat memory.
+class LineCapture
 {
 public:
-    LineCapture();
-    ~LineCapture() override;
+    LineCapture() = default;
     LineCapture(const LineCapture &) = delete;
     LineCapture &operator=(const LineCapture &) = delete;
 
-    // The lines ended and flushed since the last call; valid until the next call.
+    // To give the game; it must not outlive the capture.
+    tivelo::Gra::Ujscie sink();
+
+    // The lines handed on since the last call; valid until the next call.
     const std::vector<std::string> &take();
 
-    // What a reader would still be waiting for: lines ended but not flushed, and text written
-    // after the last newline.
-    std::string unfinished() const;
-
-protected:
-    int_type overflow(int_type c) override;
-    std::streamsize xsputn(const char *s, std::streamsize n) override;
-    int sync() override;
-
 private:
-    void put(char c);
-
-    std::vector<std::string> flushed;
-    std::vector<std::string> ended;
+    std::vector<std::string> lines;
     std::vector<std::string> taken;
-    std::string current;
-    std::streambuf *previous;
 };
