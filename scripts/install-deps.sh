@@ -19,7 +19,8 @@ declare -A needs=(
         orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps
         qt6-virtualkeyboard-plugin qml6-module-qtquick qml6-module-qtquick-virtualkeyboard qml6-module-qtquick-layouts
         qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-controls
-        qml6-module-qtquick-templates qml6-module-qt-labs-folderlistmodel"
+        qml6-module-qtquick-templates qml6-module-qt-labs-folderlistmodel
+        gnome-shell pipewire wireplumber python3-gi"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} build-essential dpkg-dev debhelper appstream"
     [po]="gettext appstream"

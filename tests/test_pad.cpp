@@ -57,6 +57,8 @@ private Q_SLOTS:
     void badOptions_data();
     void badOptions();
     void touchscreenShowsThePad();
+    void lateTouchscreen_data();
+    void lateTouchscreen();
     void playByTouch();
     void eraseAndMinus();
     void keys_data();
@@ -190,17 +192,80 @@ void TestPad::badOptions()
     QVERIFY2(problem->contains(told), qPrintable(*problem));
 }
 
-// Registered after start, a touchscreen changes nothing; found at start, it brings the pad.
+// Found at start, a touchscreen brings the pad; registered later, it brings it untouched too:
+// GNOME's virtual touchscreen is made by a touch that reaches no window.
 void TestPad::touchscreenShowsThePad()
 {
     build({});
     QVERIFY(!screen->findChild<NumberPad *>());
     touchscreen.reset(QTest::createTouchDevice());
-    QVERIFY(!screen->findChild<NumberPad *>());
+    QTRY_VERIFY(screen->findChild<NumberPad *>());
+    QTRY_COMPARE(screen->width(), 800 + NumberPad::SIZE.width());
     screen.reset();
     build({});
     QVERIFY(screen->findChild<NumberPad *>());
     QCOMPARE(screen->width(), 800 + NumberPad::SIZE.width());
+}
+
+void TestPad::lateTouchscreen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("tapped");
+    QTest::addColumn<bool>("pad");
+
+    QTest::newRow("a tile") << QStringList{} << "b2" << true;
+    QTest::newRow("the check button") << QStringList{} << "b4" << true;
+    QTest::newRow("--no-keypad") << QStringList{"--no-keypad"} << "b2" << false;
+    QTest::newRow("--no-keypad, the check button") << QStringList{"--no-keypad"} << "b4" << false;
+}
+
+// A touchscreen that comes after the start (a board's cable plugged in, GNOME's virtual one made at
+// the first touch) brings the pad at its first touch, and that touch still does what it was
+// meant to: the tile selects its level, the check button judges the answer typed before.
+void TestPad::lateTouchscreen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, tapped);
+    QFETCH(bool, pad);
+    build(arguments);
+    touchscreen.reset(QTest::createTouchDevice());
+    QVERIFY(!screen->findChild<NumberPad *>());
+
+    const QRect checkButton = ::child<QWidget>(*screen, "b4")->geometry();
+    const ShownEquation before = current();
+    const QString typed = QString::number(before.result() + 1);
+    if (tapped == "b4")
+        QTest::keyClicks(entry(), typed);
+    tap(::child<QWidget>(*screen, qPrintable(tapped)));
+    if (tapped == "b2") {
+        QCOMPARE(screen->level(), tivelo::P2);
+        const QString problem = drawProblem(output->take(), 0, tivelo::P2, equation());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    } else {
+        const QString problem = answerProblem(output->take(), {before.result(), typed.toStdString(), false}, tivelo::P1, equation());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(::child<MarkupLabel>(*screen, "komunikat")->markupText(), BAD);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(screen->findChild<NumberPad *>() != nullptr, pad);
+    if (!pad) {
+        QCOMPARE(screen->size(), QSize(800, 600));
+        return;
+    }
+    // The window grows by the pad as at a start with it, and the scene stays where it was.
+    const QSize laidOut(800 + NumberPad::SIZE.width(), 600);
+    QCOMPARE(screen->sceneSize(), laidOut);
+    QTRY_COMPARE(screen->size(), laidOut);
+    QCOMPARE(screen->minimumSize(), laidOut);
+    QCOMPARE(screen->maximumSize(), laidOut);
+    QCOMPARE(::child<QWidget>(*screen, "b4")->geometry(), checkButton);
+    // The pad plays at once.
+    const ShownEquation shown = current();
+    const QString result = QString::number(shown.result());
+    tapText(result);
+    tap(key(QStringLiteral("check")));
+    const QString problem = answerProblem(output->take(), {shown.result(), result.toStdString(), true}, screen->level(), equation());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // A game by touch alone: the tiles tapped, every answer typed and checked on the pad, with the

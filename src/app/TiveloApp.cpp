@@ -5,6 +5,7 @@
 #include "TiveloApp.h"
 
 #include "Announcer.h"
+#include "FirstTouch.h"
 #include "MainScreen.h"
 #include "Translations.h"
 #include "pictures.h"
@@ -16,13 +17,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QInputDevice>
 #include <QPalette>
 #include <QStringList>
 #include <QToolTip>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -65,14 +64,6 @@ QPalette gamePalette()
         palette.setColor(group, QPalette::Accent, palette.color(group, QPalette::Highlight));
 #endif
     return palette;
-}
-
-bool touchScreenFound()
-{
-    const auto devices = QInputDevice::devices();
-    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
-        return device->type() == QInputDevice::DeviceType::TouchScreen;
-    });
 }
 
 } // namespace
@@ -198,8 +189,10 @@ std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
 {
     auto screen = std::make_unique<MainScreen>(std::move(ujscie));
     screen->setWindowTitle(QStringLiteral("Tivelo"));
-    if (keypad.value_or(touchScreenFound()))
+    if (keypad.value_or(FirstTouch::touchscreenListed()))
         screen->showKeypad();
+    else if (!keypad)
+        screen->showKeypadAtFirstTouch();
     screen->setFixedSize(screen->sceneSize());
     if (fullScreen)
         screen->setFullScreen(true);

@@ -33,8 +33,8 @@ public:
     std::optional<QString> setOptions(const QStringList &arguments);
 
     // The window: a new screen whose game hands its lines to the sink, titled and fixed at the
-    // size its layout is drawn for. The number pad shows beside it where a touchscreen is found
-    // or --keypad asks, never with --no-keypad.
+    // size its layout is drawn for. The number pad shows beside it where a touchscreen is found,
+    // at start or at its first touch, or where --keypad asks; never with --no-keypad.
     std::unique_ptr<MainScreen> build(tivelo::Gra::Ujscie ujscie) const;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "Announcer.h"
 #include "DigitRowShortcuts.h"
+#include "FirstTouch.h"
 #include "LevelButton.h"
 #include "MarkupLabel.h"
 #include "NumberPad.h"
@@ -265,8 +266,9 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     wynik->setAccessibleName(tr("Answer"));
     // The description, read after the name, follows the equation when the entry takes the focus.
     wynik->installEventFilter(this);
-    // An on-screen keyboard of the platform's brings its numbers, not letters.
-    wynik->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
+    // An on-screen keyboard of the platform's brings its numbers, not letters. Asked for capitals,
+    // GNOME Shell's looks for a shifted level that its numbers layout lacks, and shows no keys.
+    wynik->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     addCell(srodek, wynik);
     tekst_rownania();
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
@@ -350,9 +352,16 @@ void MainScreen::showKeypad()
     klawiatura->setGeometry(windowRect(WINDOW_SIZE.width(), 0, NumberPad::SIZE.width(), NumberPad::SIZE.height()));
     skala->setSceneSize(QSize(WINDOW_SIZE.width() + NumberPad::SIZE.width(), WINDOW_SIZE.height()));
     skala->capture(klawiatura);
-    // A hidden window is fitted when it is shown at its size.
-    if (isVisible())
-        skala->fit(size());
+    // A hidden window is fitted when it is shown at its size; a shown one grows by the pad, as
+    // at start, or in full screen keeps its size and fits the wider scene in.
+    if (isVisible()) {
+        // A child made after its window was shown stays hidden until told.
+        klawiatura->show();
+        if (isFullScreen())
+            skala->fit(size());
+        else
+            setFixedSize(sceneSize());
+    }
     // The platform keyboard is not asked for beside the pad, by the entry or by a tap in it. A tap
     // has Qt Virtual Keyboard build its keyboard, and on Qt 6.11 the window closed by Ctrl+Q while
     // that is under way left the game running with no window. Typed keys reach the entry all the same.
@@ -361,6 +370,12 @@ void MainScreen::showKeypad()
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
             &MainScreen::keepPlatformKeyboardClosed);
     keepPlatformKeyboardClosed();
+}
+
+void MainScreen::showKeypadAtFirstTouch()
+{
+    // Queued, so that the touch is first delivered where it was meant, before the scene moves.
+    connect(new FirstTouch(this), &FirstTouch::touched, this, &MainScreen::showKeypad, Qt::QueuedConnection);
 }
 
 QSize MainScreen::sceneSize() const

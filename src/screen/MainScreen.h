@@ -44,6 +44,8 @@ public:
 
     // Puts the number pad beside the scene, for a player with no keyboard; the window grows by it.
     void showKeypad();
+    // Shows the pad once touch comes after the start (FirstTouch), at the end of the touch that brings it.
+    void showKeypadAtFirstTouch();
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
     QSize sceneSize() const;
 
