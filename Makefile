@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and
 # those that test put them back, in the same folder.
 
-.PHONY: run test test-tsan test-release memcheck tidy build images bench package screenshot po clean
+.PHONY: run test test-tsan test-release memcheck tidy build images bench package screenshot po translations translations-check clean
 
 run:
 	scripts/install-deps.sh run
@@ -122,6 +122,15 @@ screenshot:
 po:
 	scripts/install-deps.sh po
 	scripts/update-po.sh
+
+# The .ts files in translations/ brought up to date with the sources by lupdate: new source texts
+# come in unfinished, for a translator; translations-check (in the suite) fails while any is.
+translations:
+	scripts/install-deps.sh run
+	scripts/translations.sh update
+translations-check:
+	scripts/install-deps.sh run
+	scripts/translations.sh check
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(BENCH_BUILD) $(PKG_BUILD)

@@ -50,7 +50,8 @@ report=$(lexgrog "$manpage" 2>&1) || fail "lexgrog tivelo.1: $report"
 # Everything goes by the one id: the icon the entry names, and the name Qt gives the desktop.
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 grep -qx "Exec=tivelo" "$desktop" || fail "the desktop entry does not run tivelo"
-strings -e l "$bin" | grep -qx "$id" || fail "the binary does not set the desktop file name $id"
+# grep reads to the end: stopping at the match, as -q does, would fail strings with SIGPIPE under pipefail.
+strings -e l "$bin" | grep -x "$id" >/dev/null || fail "the binary does not set the desktop file name $id"
 
 # PNG signature, then the IHDR chunk's width and height.
 header=$(od -An -tx1 -N24 "$png" | tr -d ' \n')

@@ -9,6 +9,7 @@
 #include "TiveloApp.h"
 #include "child.h"
 #include "rules.h"
+#include "spokenequation.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -120,7 +121,7 @@ ShownEquation TestAccess::current() const
 QString TestAccess::spoken() const
 {
     const ShownEquation e = current();
-    return QString::fromStdString(tivelo::zapis_slowny(e.x, static_cast<tivelo::Dzialanie>(e.op), e.y));
+    return tivelo::spokenEquation(e.x, static_cast<tivelo::Dzialanie>(e.op), e.y);
 }
 
 QStringList TestAccess::heard()

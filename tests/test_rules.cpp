@@ -273,39 +273,6 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgingCase{"largest", 400, "400", true}, JudgingCase{"wrongNumber", 400, "40", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct SpokenCase {
-    const char *name;
-    int x;
-    Dzialanie dzialanie;
-    int y;
-    const char *spoken;
-};
-
-// Names the case in test output, rather than dumping its bytes.
-void PrintTo(const SpokenCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-class SpokenEquations : public ::testing::TestWithParam<SpokenCase>
-{
-};
-
-// A speech engine reads "x" as a letter and ":" and "-" as punctuation: each operation must be a word.
-TEST_P(SpokenEquations, EveryOperationIsAWord)
-{
-    const SpokenCase &c = GetParam();
-    EXPECT_EQ(zapis_slowny(c.x, c.dzialanie, c.y), c.spoken);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    All, SpokenEquations,
-    ::testing::Values(SpokenCase{"sum", 7, Dzialanie::Dodawanie, 3, "7 plus 3 equals"},
-                      SpokenCase{"difference", 12, Dzialanie::Odejmowanie, 15, "12 minus 15 equals"},
-                      SpokenCase{"zeroes", 0, Dzialanie::Odejmowanie, 0, "0 minus 0 equals"},
-                      SpokenCase{"product", 6, Dzialanie::Mnozenie, 4, "6 times 4 equals"},
-                      SpokenCase{"quotient", 56, Dzialanie::Dzielenie, 7, "56 divided by 7 equals"}),
-    [](const auto &info) { return std::string(info.param.name); });
 
 // The game's lines, each with its exact bytes. A draw writes the range its operands come from:
 // the level's, level 3's multiplication 0 to 20, a division nothing.

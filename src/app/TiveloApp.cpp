@@ -7,6 +7,7 @@
 #include "Announcer.h"
 #include "FirstTouch.h"
 #include "MainScreen.h"
+#include "Translations.h"
 #include "pictures.h"
 #include "window.h"
 
@@ -99,16 +100,17 @@ struct Options {
     QCommandLineParser parser;
     QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption version = parser.addVersionOption();
-    QCommandLineOption withPad{QStringLiteral("keypad"), QStringLiteral("Show the number pad beside the game.")};
-    QCommandLineOption withoutPad{QStringLiteral("no-keypad"),
-                                  QStringLiteral("Never show the number pad, even on a touchscreen.")};
+    QCommandLineOption withPad{QStringLiteral("keypad"),
+                               QCoreApplication::translate("Options", "Show the number pad beside the game.")};
+    QCommandLineOption withoutPad{
+        QStringLiteral("no-keypad"), QCoreApplication::translate("Options", "Never show the number pad, even on a touchscreen.")};
     QCommandLineOption full{QStringLiteral("fullscreen"),
-                            QStringLiteral("Fill the screen, the game scaled up to fit (F11 toggles).")};
+                            QCoreApplication::translate("Options", "Fill the screen, the game scaled up to fit (F11 toggles).")};
 
     Options()
     {
         QCoreApplication::setApplicationVersion(QStringLiteral(TIVELO_VERSION));
-        parser.setApplicationDescription(QStringLiteral("An arithmetic drill game for children."));
+        parser.setApplicationDescription(QCoreApplication::translate("Options", "An arithmetic drill game for children."));
         parser.addOptions({withPad, withoutPad, full});
         // Qt's own options, which the application object takes out of the arguments, are
         // read here before there is one: single-dash words, some with a value.
@@ -133,7 +135,7 @@ struct Options {
     {
         if (parser.positionalArguments().isEmpty())
             return std::nullopt;
-        return QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return QCoreApplication::translate("Options", "Unexpected argument '%1'.").arg(parser.positionalArguments().first());
     }
 };
 
@@ -161,7 +163,8 @@ void TiveloApp::checkOptions(int argc, char **argv)
     // again once it exists, so that they can be translated. The usual start makes none: the
     // parse alone takes some 15 microseconds.
     int count = argc;
-    const QCoreApplication core(count, argv);
+    QCoreApplication core(count, argv);
+    tivelo::installTranslations(core);
     Options options;
     options.parser.process(core);
     if (const auto problem = options.unexpected())

@@ -8,6 +8,7 @@
 #include "QuitSignals.h"
 #include "StartupMessages.h"
 #include "TiveloApp.h"
+#include "Translations.h"
 #include "standardstreams.h"
 
 #include <unistd.h>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     StartupMessages startup;
     TiveloApp app(argc, argv);
     startup.release();
+    tivelo::installTranslations(app);
     app.readOptions();
 
     // A logout or a kill leaves through the normal exit, so the lines that wait get their time.

@@ -165,26 +165,6 @@ std::string zapis_rownania(int x, Dzialanie dzialanie, int y)
     return std::to_string(x) + symbol(dzialanie) + std::to_string(y) + "=";
 }
 
-std::string zapis_slowny(int x, Dzialanie dzialanie, int y)
-{
-    std::string slowo;
-    switch (dzialanie) {
-    case Dzialanie::Dodawanie:
-        slowo = "plus";
-        break;
-    case Dzialanie::Odejmowanie:
-        slowo = "minus";
-        break;
-    case Dzialanie::Mnozenie:
-        slowo = "times";
-        break;
-    case Dzialanie::Dzielenie:
-        slowo = "divided by";
-        break;
-    }
-    return std::to_string(x) + " " + slowo + " " + std::to_string(y) + " equals";
-}
-
 bool dobra_odpowiedz(int wynik, std::string_view wpisane)
 {
     return std::to_string(wynik) == wpisane;

@@ -87,10 +87,6 @@ Rozpietosc rozpietosc_rownan();
 // "7+3=": operand, symbol, operand and "=" without spaces.
 std::string zapis_rownania(int x, Dzialanie dzialanie, int y);
 
-// "7 plus 3 equals": the equation as a speech engine reads it right. Engines read "x" as a
-// letter and ":" and "-" as punctuation, so every operation is a word.
-std::string zapis_slowny(int x, Dzialanie dzialanie, int y);
-
 // Right only when the typed text is exactly the plain decimal form of the result:
 // no trimming, no numeric parsing, so "07", "+5", " 5" and "-0" are all wrong.
 bool dobra_odpowiedz(int wynik, std::string_view wpisane);

@@ -13,6 +13,7 @@
 #include "SceneScale.h"
 #include "markup.h"
 #include "pictures.h"
+#include "spokenequation.h"
 #include "textfit.h"
 #include "window.h"
 
@@ -48,12 +49,12 @@ using namespace tivelo;
 
 namespace tivelo {
 
-// What the screen shows of an answer: the message, and the feedback picture with the name a
-// screen reader gives it.
+// What the screen shows of an answer: the message, in the rules' mark-up, and the feedback
+// picture with the name a screen reader gives it (a source text, translated where shown).
 struct Outcome {
-    QString message;
+    std::string_view message;
     QString picture;
-    QString name;
+    const char *name;
 };
 
 } // namespace tivelo
@@ -76,9 +77,29 @@ QString fromRules(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-const Outcome RIGHT{fromRules(DOBRZE), QStringLiteral("images/good.png"), QStringLiteral("Right")};
-const Outcome WRONG{fromRules(ZLE), QStringLiteral("images/bad.png"), QStringLiteral("Wrong")};
-const Outcome NONE{QString(), QStringLiteral("images/white.png"), QString()};
+//: The screen reader's name for the picture beside the message after a right answer.
+const Outcome RIGHT{DOBRZE, QStringLiteral("images/good.png"), QT_TRANSLATE_NOOP("MainScreen", "Right")};
+//: The screen reader's name for the picture beside the message after a wrong answer.
+const Outcome WRONG{ZLE, QStringLiteral("images/bad.png"), QT_TRANSLATE_NOOP("MainScreen", "Wrong")};
+const Outcome NONE{std::string_view(), QStringLiteral("images/white.png"), ""};
+
+// The words of the rules' messages (DOBRZE, ZLE), for the translators; the rules write the English
+// ones on standard output whatever the language.
+//: Shown in green after a right answer; keep the smiley.
+[[maybe_unused]] constexpr const char *GOOD_TEXT = QT_TRANSLATE_NOOP("MainScreen", "Good :)");
+//: Shown in red after a wrong answer; keep the smiley.
+[[maybe_unused]] constexpr const char *BAD_TEXT = QT_TRANSLATE_NOOP("MainScreen", "Bad :(");
+
+// The rules' message in its colours, its words translated.
+QString shownMessage(const Outcome &outcome)
+{
+    QString markup = fromRules(outcome.message);
+    for (const MarkupSpan &span : parseMarkup(markup)) {
+        const QString words = MainScreen::tr(span.text.toUtf8().constData());
+        markup.replace(QLatin1Char(']') + span.text + QLatin1Char('['), QLatin1Char(']') + words + QLatin1Char('['));
+    }
+    return markup;
+}
 
 // Level n's tile shows MARKED[n - 1] while the level is selected and PLAIN[n - 1] otherwise.
 const std::array<QString, 3> PLAIN{QStringLiteral("images/green.png"), QStringLiteral("images/yelow.png"),
@@ -121,28 +142,34 @@ QString levelDescription(int val)
         const Zakres operands = zakres_operandow(operation, poziom);
         switch (operation) {
         case Dzialanie::Dodawanie:
-            operations << QStringLiteral("addition");
+            operations << MainScreen::tr("addition");
             break;
         case Dzialanie::Odejmowanie:
-            operations << QStringLiteral("subtraction");
+            operations << MainScreen::tr("subtraction");
             break;
         case Dzialanie::Mnozenie:
-            operations << (operands == poziom ? QStringLiteral("multiplication")
-                                              : QStringLiteral("multiplication of %1 to %2").arg(operands.low).arg(operands.high));
+            if (operands == poziom)
+                operations << MainScreen::tr("multiplication");
+            else
+                //: In a level's tooltip: products whose factors run from %1 to %2.
+                operations << MainScreen::tr("multiplication of %1 to %2").arg(operands.low).arg(operands.high);
             break;
         case Dzialanie::Dzielenie:
-            operations << QStringLiteral("division of up to %1 by %2 to %3")
+            //: In a level's tooltip: exact divisions of a number up to %1 by a divisor from %2 to %3.
+            operations << MainScreen::tr("division of up to %1 by %2 to %3")
                               .arg(operands.high * operands.high)
                               .arg(operands.low)
                               .arg(operands.high);
             break;
         }
     }
-    return QStringLiteral("Level %1: numbers %2 to %3; %4")
+    //: A level tile's tooltip: its number, the range of its numbers, then what it practises.
+    return MainScreen::tr("Level %1: numbers %2 to %3; %4")
         .arg(val)
         .arg(poziom.low)
         .arg(poziom.high)
-        .arg(operations.join(QStringLiteral(", ")));
+        //: Between the operations in a level's tooltip.
+        .arg(operations.join(MainScreen::tr(", ")));
 }
 
 QFont bigFont(QFont font)
@@ -224,7 +251,8 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     // One level is selected at a time; the group keeps the tiles' checked states, which a screen reader tells.
     grupa_poziomow = new QButtonGroup(this);
     connect(grupa_poziomow, &QButtonGroup::idClicked, this, &MainScreen::ustaw_poziom);
-    label_level = lightLabel(QStringLiteral("label_level"), QStringLiteral("Level:"), poziomy);
+    //: Beside the three level tiles, in large letters.
+    label_level = lightLabel(QStringLiteral("label_level"), tr("Level:"), poziomy);
     b1 = makeLevelButton(1, poziomy);
     b2 = makeLevelButton(2, poziomy);
     b3 = makeLevelButton(3, poziomy);
@@ -243,7 +271,8 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     wynik = new QLineEdit(srodek);
     wynik->setObjectName(QStringLiteral("wynik"));
     wynik->setFont(bigFont(font));
-    wynik->setAccessibleName(QStringLiteral("Answer"));
+    //: The screen reader's name for the entry where the child types the result.
+    wynik->setAccessibleName(tr("Answer"));
     // The description, read after the name, follows the equation when the entry takes the focus.
     wynik->installEventFilter(this);
     // An on-screen keyboard of the platform's brings its numbers, not letters. Asked for capitals,
@@ -277,10 +306,12 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     feedback.moveCenter(QPoint((message.right() + check.left()) / 2, message.center().y()));
     komunikat_button->setGeometry(feedback);
     showFeedback(NONE);
-    b4 = new QPushButton(QStringLiteral("Check ?"), dol);
+    //: The button that checks the typed answer.
+    b4 = new QPushButton(tr("Check ?"), dol);
     b4->setObjectName(QStringLiteral("b4"));
     b4->setFont(bigFont(font));
-    b4->setAccessibleName(QStringLiteral("Check"));
+    //: The screen reader's name for the "Check ?" button.
+    b4->setAccessibleName(tr("Check"));
     // Reached by Tab, but a click leaves the keyboard with the entry.
     b4->setFocusPolicy(Qt::TabFocus);
     QPalette palette = b4->palette();
@@ -298,8 +329,8 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainScreen::toggleFullScreen);
 
-    // Where fontconfig gives another, wider face, each big text shrinks just enough to fit its
-    // box. The grids place their cells now, so that the boxes have their sizes.
+    // Where fontconfig gives another, wider face, or a translation is longer, each big text shrinks
+    // just enough to fit its box. The grids place their cells now, so that the boxes have their sizes.
     poziomy->layout()->activate();
     srodek->layout()->activate();
     const WidestTexts widest = widestTexts(QFontMetrics(bigFont(font)));
@@ -307,11 +338,15 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
         {label_level, {label_level->text()}},
         {text_rownania, widest.equations},
         {wynik, {widest.answer}},
-        {komunikat, {plainText(parseMarkup(RIGHT.message)), plainText(parseMarkup(WRONG.message))}},
+        {komunikat, {plainText(parseMarkup(shownMessage(RIGHT))), plainText(parseMarkup(shownMessage(WRONG)))}},
         {b4, {b4->text()}},
     }};
-    for (const auto &[widget, shown] : texts)
-        widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
+    for (const auto &[widget, shown] : texts) {
+        const QFont fitted = fittingFont(widget->font(), shown, textRoom(widget));
+        if (fitted.pixelSize() < widget->font().pixelSize())
+            shrunk.emplace_back(widget, shown);
+        widget->setFont(fitted);
+    }
 
     // What changes as the game is played repaints the background behind it.
     for (QWidget *widget : {static_cast<QWidget *>(text_rownania), static_cast<QWidget *>(wynik),
@@ -487,6 +522,14 @@ void MainScreen::resizeEvent(QResizeEvent *event)
     if (!skala)
         return;
     skala->fit(event->size());
+    // A text set smaller to fit its box fills it, and glyphs do not widen in proportion to the
+    // text size: scaled, it could overrun the box by a pixel.
+    if (!shrunk.empty()) {
+        poziomy->layout()->activate();
+        srodek->layout()->activate();
+        for (const auto &[widget, shown] : shrunk)
+            widget->setFont(fittingFont(widget->font(), shown, textRoom(widget)));
+    }
     showFeedback(*feedback);
 }
 
@@ -494,7 +537,8 @@ LevelButton *MainScreen::makeLevelButton(int val, QWidget *parent)
 {
     auto *button = new LevelButton(val, parent);
     button->setObjectName(QStringLiteral("b%1").arg(val));
-    button->setAccessibleName(QStringLiteral("Level %1").arg(val));
+    //: The screen reader's name for a level tile, also said when the level is chosen.
+    button->setAccessibleName(tr("Level %1").arg(val));
     button->setToolTip(levelDescription(val));
     // A button's own shortcut clicks it without taking the focus from the entry.
     button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + val)));
@@ -531,7 +575,7 @@ void MainScreen::tekst_rownania()
 
 QString MainScreen::spokenEquation() const
 {
-    return QString::fromStdString(zapis_slowny(gra.x(), gra.dzialanie(), gra.y()));
+    return tivelo::spokenEquation(gra.x(), gra.dzialanie(), gra.y());
 }
 
 void MainScreen::show_keyboard()
@@ -571,7 +615,7 @@ void MainScreen::ustaw_poziom(int val)
     markLevel(val);
     tekst_rownania();
     wynik->clear();
-    komunikat->setMarkupText(NONE.message);
+    komunikat->setMarkupText(QString());
     showFeedback(NONE);
     lektor->say(QStringLiteral("%1. %2").arg(grupa_poziomow->button(val)->accessibleName(), spokenEquation()));
 }
@@ -581,7 +625,7 @@ void MainScreen::sprawdzenie_wyniku()
     const bool dobrze = gra.sprawdzenie_wyniku(utf8(wynik->text()));
     const Outcome &outcome = dobrze ? RIGHT : WRONG;
     komunikat->setMarkup(true);
-    komunikat->setMarkupText(outcome.message);
+    komunikat->setMarkupText(shownMessage(outcome));
     if (dobrze)
         tekst_rownania();
     wynik->clear();
@@ -597,10 +641,10 @@ void MainScreen::showFeedback(const Outcome &outcome)
     feedback = &outcome;
     // Made for the size shown, filling the label as the scene scales.
     komunikat_button->setPixmap(loadPicture(outcome.picture, komunikat_button->size()));
-    komunikat_button->setAccessibleName(outcome.name);
+    komunikat_button->setAccessibleName(tr(outcome.name));
     // The blank picture is transparent. Hidden, it is nothing to a screen reader either: Qt tells
     // it invisible, and tells it when it shows again.
-    komunikat_button->setVisible(!outcome.name.isEmpty());
+    komunikat_button->setVisible(*outcome.name != '\0');
 }
 
 // Brought up to date only as the entry takes the focus, when the screen reader reads it: it

@@ -8,7 +8,11 @@
 #include "SceneBackground.h"
 #include "screenfit.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class Announcer;
 class LevelButton;
@@ -113,6 +117,8 @@ private:
     QTimer *refit = nullptr;
     // The window manager's frame as last fitted with.
     QSize framedBy;
+    // The big texts set smaller than their size to fit their boxes, each with the texts it holds.
+    std::vector<std::pair<QWidget *, QStringList>> shrunk;
     // What the feedback picture shows, drawn again when the scene changes size.
     const tivelo::Outcome *feedback = nullptr;
 };

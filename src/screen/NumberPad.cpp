@@ -27,7 +27,7 @@ constexpr int SIGN_PX = 52;
 
 struct Key {
     Qt::Key key;
-    const char *name; // the object's name and the one a screen reader says
+    const char *name; // the object's name, and the source text of the one a screen reader says
     const char *picture;
     int column;
     int row; // from the top
@@ -45,10 +45,13 @@ constexpr std::array<Key, 13> KEYS{{
     {Qt::Key_1, "1", "key", 0, 2, 1},
     {Qt::Key_2, "2", "key", 1, 2, 1},
     {Qt::Key_3, "3", "key", 2, 2, 1},
-    {Qt::Key_Minus, "minus", "key_minus", 0, 3, 1},
+    //: A number pad key's name for the screen reader: it types a minus sign.
+    {Qt::Key_Minus, QT_TRANSLATE_NOOP("NumberPad", "minus"), "key_minus", 0, 3, 1},
     {Qt::Key_0, "0", "key", 1, 3, 1},
-    {Qt::Key_Backspace, "erase", "key_erase", 2, 3, 1},
-    {Qt::Key_Return, "check", "key_check", 0, 4, 3},
+    //: A number pad key's name for the screen reader: it erases the last character typed.
+    {Qt::Key_Backspace, QT_TRANSLATE_NOOP("NumberPad", "erase"), "key_erase", 2, 3, 1},
+    //: A number pad key's name for the screen reader: it checks the answer, as Enter does.
+    {Qt::Key_Return, QT_TRANSLATE_NOOP("NumberPad", "check"), "key_check", 0, 4, 3},
 }};
 
 // A key's place in the pad at scale 1, in the pad's own coordinates from its top-left: the
@@ -87,7 +90,7 @@ NumberPad::NumberPad(QWidget *target, QWidget *parent)
         // A digit's sign is text in the game's font; the others are drawn on their faces.
         auto *button = new PictureButton(name.size() == 1 ? name : QString(), this);
         button->setObjectName(QStringLiteral("key_") + name);
-        button->setAccessibleName(name);
+        button->setAccessibleName(QCoreApplication::translate("NumberPad", key.name));
         button->setNormalPicture(QStringLiteral("images/%1.png").arg(QLatin1String(key.picture)));
         button->setPressedPicture(QStringLiteral("images/%1_p.png").arg(QLatin1String(key.picture)));
         button->setFont(font);

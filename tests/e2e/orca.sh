@@ -284,6 +284,8 @@ fi
 trap cleanup EXIT
 export HOME=$XS_DIR/home XDG_CONFIG_HOME=$XS_DIR/config XDG_DATA_HOME=$XS_DIR/data XDG_CACHE_HOME=$XS_DIR/cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XS_DIR/orca-prefs"
+# Orca's settings, where a test gives its own (its voice, for another language).
+[[ -z ${ORCA_SETTINGS:-} ]] || cp "$ORCA_SETTINGS" "$XS_DIR/orca-prefs/user-settings.conf"
 # No settings daemon, no speech server: Orca's log is the speech.
 export GSETTINGS_BACKEND=memory SPEECHD_CMD=/nonexistent
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
@@ -312,6 +314,9 @@ REGISTRY_PID=$!
 start_orca
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# Sourced by another test (orca_language.sh): the desktop and Orca are up, the game is its own.
+[[ ${BASH_SOURCE[0]} == "$0" ]] || return 0
 if [[ $mode == pad ]]; then
     xs_start_game "$game" --keypad
     xs_expect_line "(1, 9)"

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tivelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game in another language on a private Xvfb, read back from the screen by tesseract with
+# that language's data: the level label, the check button, and the message after a wrong and a
+# right answer are the translation's; the lines on standard output stay English.
+# Usage: language.sh LANGUAGE TESSERACT-LANGUAGE PATH/TO/tivelo TRANSLATIONS-FOLDER
+# With TIVELO_SHOTS set, the screenshots are kept there.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=xsession.sh
+source "$here/xsession.sh"
+
+usage="usage: language.sh LANGUAGE TESSERACT-LANGUAGE PATH/TO/tivelo TRANSLATIONS-FOLDER"
+language=${1:?$usage}
+ocr_language=${2:?$usage}
+game=${3:?$usage}
+ts=${4:?$usage}/tivelo_$language.ts
+[[ -f $ts ]] || xs_fail "no $ts"
+tesseract --list-langs 2>/dev/null | grep -qx "$ocr_language" || xs_fail "no tesseract data for $ocr_language"
+
+# The translation of a source text of MainScreen, from the file the .qm is built from.
+translation() {
+    python3 - "$ts" "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+for context in ET.parse(sys.argv[1]).getroot().iter('context'):
+    if context.findtext('name') != 'MainScreen':
+        continue
+    for message in context.iter('message'):
+        if message.findtext('source') == sys.argv[2]:
+            print(message.findtext('translation'))
+PY
+}
+
+# Waits, for at most 3 s, until the screen has at least MIN pixels near COLOR in REGION.
+wait_for_pixels() {
+    local region=$1 color=$2 min=$3 deadline=$((SECONDS + 3)) count
+    while :; do
+        xs_screenshot "$XS_DIR/shot.miff"
+        count=$(xs_count_colors "$XS_DIR/shot.miff" 12% "$region:$color")
+        ((count >= min)) && return 0
+        ((SECONDS < deadline)) || xs_fail "the screen did not show $color in $region within 3 s"
+        sleep 0.05
+    done
+}
+
+# Tesseract's reading of one line of text in REGION of the last screenshot; NEGATE for light
+# text on the dark background. At half size it reads the smileys, which at full size it takes for letters.
+read_text() {
+    local region=$1 negate=${2:-}
+    /usr/bin/convert "$XS_DIR/shot.miff" -crop "$region" +repage -colorspace gray ${negate:+-negate} -resize 50% "$XS_DIR/text.png"
+    tesseract "$XS_DIR/text.png" - -l "$ocr_language" --psm 7 2>/dev/null
+}
+
+spaceless() {
+    printf '%s' "$1" | LC_ALL=C sed 's/\xc2\xa0//g; s/[[:space:]]//g'
+}
+
+# The text read in REGION is the translation of SOURCE, spaces aside (tesseract reads a
+# no-break space as a space, or as none).
+expect_text() {
+    local source=$1 region=$2 negate=${3:-} want seen
+    want=$(translation "$source")
+    [[ -n $want && $want != "$source" ]] || xs_fail "'$source' has no translation into $language"
+    seen=$(read_text "$region" "$negate")
+    [[ $(spaceless "$seen") == "$(spaceless "$want")" ]] ||
+        xs_fail "tesseract read '$seen' where '$want' ($source) should show"
+    echo "read '$seen' for '$source'"
+}
+
+keep() {
+    [[ -z ${TIVELO_SHOTS:-} ]] || { mkdir -p "$TIVELO_SHOTS" && /usr/bin/convert "$XS_DIR/shot.miff" "$TIVELO_SHOTS/$language-$1.png"; }
+}
+
+export LANGUAGE=$language LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES
+xs_start_xvfb 800x600
+xs_start_game "$game"
+xs_expect_line "(1, 9)"
+xs_expect_line "(100, 30)"
+xs_focus
+
+# A wrong answer: the English lines, the translated message in red.
+xdotool type -- x
+xdotool key Return
+result=
+xs_read_line result
+xs_expect_line x
+xs_expect_line "[color=ff3333]Bad :([/color]"
+wait_for_pixels 288x126+0+434 '#ff3333' 300
+keep wrong
+expect_text "Level:" 180x180+40+40 negate
+expect_text "Check ?" 288x126+470+434
+expect_text "Bad :(" 288x126+0+434 negate
+
+xdotool type -- "$result"
+xdotool key Return
+xs_expect_line "$result"
+xs_expect_line "$result"
+xs_expect_line "(1, 9)"
+xs_expect_line "(1, 9)"
+wait_for_pixels 288x126+0+434 '#10a337' 300
+keep right
+expect_text "Good :)" 288x126+0+434 negate
+xs_quit
+echo "PASS: $language on screen"
