@@ -17,17 +17,6 @@ game=${1:?usage: screenshot.sh PATH/TO/tivelo OUTPUT.png}
 output=${2:?usage: screenshot.sh PATH/TO/tivelo OUTPUT.png}
 
 # Waits, for at most 3 s, until the screen has at least MIN pixels near COLOR in REGION.
-wait_for_pixels() {
-    local region=$1 color=$2 min=$3 deadline=$((SECONDS + 3)) count
-    while :; do
-        xs_screenshot "$XS_DIR/shot.miff"
-        count=$(xs_count_colors "$XS_DIR/shot.miff" 12% "$region:$color")
-        ((count >= min)) && return 0
-        ((SECONDS < deadline)) || xs_fail "the screen did not show $color in $region within 3 s"
-        sleep 0.05
-    done
-}
-
 xs_start_xvfb 800x600
 xs_start_game "$game"
 xs_expect_line "(1, 9)"
@@ -37,7 +26,7 @@ xs_focus
 # Level 2's tile, then its white ring along the tile's bottom edge.
 xdotool mousemove 490 110 click 1 mousemove 799 599
 xs_expect_line "(0, 20)"
-wait_for_pixels 140x14+420+184 white 500
+xs_wait_for_pixels 140x14+420+184 white 500
 
 # A wrong answer tells the result; the right one follows.
 xdotool type -- x
@@ -52,7 +41,7 @@ xs_expect_line "$result"
 xs_expect_line "$result"
 xs_expect_line "(0, 20)"
 xs_expect_line "(0, 20)"
-wait_for_pixels 288x126+0+434 '#10a337' 300
+xs_wait_for_pixels 288x126+0+434 '#10a337' 300
 
 mkdir -p "$(dirname "$output")"
 # Without the time stamps, a picture of the same screen is the same file.

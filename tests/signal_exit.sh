@@ -11,6 +11,7 @@
 # game up for a short while only. Standard output itself is left blocking throughout.
 set -uo pipefail
 tivelo=${1:?usage: signal_exit.sh TIVELO}
+support=$(cd "$(dirname "$0")/support" && pwd)
 
 tmp=$(mktemp -d)
 game=
@@ -27,20 +28,6 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Fills the pipe through a description of its own, so that the game's stays as the shell made
-# it, and writes the same filler lines to standard output.
-# shellcheck disable=SC2016
-fill='import os, sys
-fd = os.open(sys.argv[1], os.O_WRONLY | os.O_NONBLOCK)
-line = b"f" * 63 + b"\n"
-written = b""
-try:
-    while True:
-        os.write(fd, line)
-        written += line
-except BlockingIOError:
-    pass
-sys.stdout.buffer.write(written)'
 
 flag_set() {
     (($(awk '/^flags:/ { print $2 }' "/proc/$game/fdinfo/$1") & 04000))
@@ -54,7 +41,7 @@ start_stalled() {
     rm -f "$tmp/pipe"
     mkfifo "$tmp/pipe"
     exec {both}<>"$tmp/pipe"
-    /usr/bin/python3 -c "$fill" "$tmp/pipe" >"$tmp/filler"
+    /usr/bin/python3 "$support/fillpipe.py" "$tmp/pipe" >"$tmp/filler"
     env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen "$tivelo" >"$tmp/pipe" 2>/dev/null {both}>&- &
     game=$!
     # The game is then the only writer: the reader sees the end when the game has gone.

@@ -12,6 +12,7 @@
 # to die with it.
 set -uo pipefail
 tivelo=${1:?usage: display_gone.sh TIVELO}
+support=$(cd "$(dirname "$0")/../support" && pwd)
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tivelo-gone.XXXXXX")
 server='' game=''
@@ -31,20 +32,6 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Fills the pipe through a description of its own, leaving the game's blocking, and writes the
-# same filler lines to standard output.
-# shellcheck disable=SC2016
-fill='import os, sys
-fd = os.open(sys.argv[1], os.O_WRONLY | os.O_NONBLOCK)
-line = b"f" * 63 + b"\n"
-written = b""
-try:
-    while True:
-        os.write(fd, line)
-        written += line
-except BlockingIOError:
-    pass
-sys.stdout.buffer.write(written)'
 
 # Polls for at most 10 s until the command succeeds.
 await() {
@@ -83,7 +70,7 @@ gone() {
     esac
     mkfifo "$tmp/pipe"
     exec {both}<>"$tmp/pipe"
-    /usr/bin/python3 -c "$fill" "$tmp/pipe" >"$tmp/filler"
+    /usr/bin/python3 "$support/fillpipe.py" "$tmp/pipe" >"$tmp/filler"
     case $platform in
     x11) env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb \
         DISPLAY=":$(cat "$tmp/display")" "$tivelo" </dev/null >"$tmp/pipe" 2>"$tmp/err" {both}>&- & ;;

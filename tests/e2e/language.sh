@@ -36,18 +36,6 @@ for context in ET.parse(sys.argv[1]).getroot().iter('context'):
 PY
 }
 
-# Waits, for at most 3 s, until the screen has at least MIN pixels near COLOR in REGION.
-wait_for_pixels() {
-    local region=$1 color=$2 min=$3 deadline=$((SECONDS + 3)) count
-    while :; do
-        xs_screenshot "$XS_DIR/shot.miff"
-        count=$(xs_count_colors "$XS_DIR/shot.miff" 12% "$region:$color")
-        ((count >= min)) && return 0
-        ((SECONDS < deadline)) || xs_fail "the screen did not show $color in $region within 3 s"
-        sleep 0.05
-    done
-}
-
 # Tesseract's reading of one line of text in REGION of the last screenshot; NEGATE for light
 # text on the dark background. At half size it reads the smileys, which at full size it takes for letters.
 read_text() {
@@ -91,7 +79,7 @@ result=
 xs_read_line result
 xs_expect_line x
 xs_expect_line "[color=ff3333]Bad :([/color]"
-wait_for_pixels 288x126+0+434 '#ff3333' 300
+xs_wait_for_pixels 288x126+0+434 '#ff3333' 300
 keep wrong
 expect_text "Level:" 180x180+40+40 negate
 expect_text "Check ?" 288x126+470+434
@@ -103,7 +91,7 @@ xs_expect_line "$result"
 xs_expect_line "$result"
 xs_expect_line "(1, 9)"
 xs_expect_line "(1, 9)"
-wait_for_pixels 288x126+0+434 '#10a337' 300
+xs_wait_for_pixels 288x126+0+434 '#10a337' 300
 keep right
 expect_text "Good :)" 288x126+0+434 negate
 xs_quit

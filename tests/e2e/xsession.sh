@@ -193,3 +193,15 @@ xs_count_colors() {
     done
     /usr/bin/convert "$image" "${args[@]}" -delete 0 -format '%[fx:round(mean.r*w*h)]\n' info:
 }
+
+# Waits, for at most 3 s, until the screen has at least MIN pixels near COLOR in REGION.
+xs_wait_for_pixels() {
+    local region=$1 color=$2 min=$3 deadline=$((SECONDS + 3)) count
+    while :; do
+        xs_screenshot "$XS_DIR/shot.miff"
+        count=$(xs_count_colors "$XS_DIR/shot.miff" 12% "$region:$color")
+        ((count >= min)) && return 0
+        ((SECONDS < deadline)) || xs_fail "the screen did not show $color in $region within 3 s"
+        sleep 0.05
+    done
+}
