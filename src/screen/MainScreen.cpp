@@ -366,9 +366,7 @@ void MainScreen::showKeypad()
     if (klawiatura)
         return;
     klawiatura = new NumberPad(wynik, this);
-    klawiatura->setGeometry(windowRect(WINDOW_SIZE.width(), 0, NumberPad::SIZE.width(), NumberPad::SIZE.height()));
-    skala->setSceneSize(QSize(WINDOW_SIZE.width() + NumberPad::SIZE.width(), WINDOW_SIZE.height()));
-    skala->capture(klawiatura);
+    layOutPad();
     // A child made after its window was shown stays hidden until told.
     klawiatura->show();
     // A shown window grows by the pad as at start, or is fitted to its screen where it would not
@@ -468,10 +466,15 @@ void MainScreen::placePad(PadPlace place)
     if (!klawiatura || place == padPlace)
         return;
     padPlace = place;
-    // Laid out again at scale 1 and taken so by the scale, which shows it at the size shown.
-    klawiatura->place(place);
-    klawiatura->move(place == PadPlace::Below ? QPoint(0, WINDOW_SIZE.height()) : QPoint(WINDOW_SIZE.width(), 0));
-    skala->setSceneSize(laidOutSize(true, place));
+    layOutPad();
+}
+
+void MainScreen::layOutPad()
+{
+    // Laid out at scale 1 and taken so by the scale, which shows it at the size shown.
+    klawiatura->place(padPlace);
+    klawiatura->move(padPlace == PadPlace::Below ? QPoint(0, WINDOW_SIZE.height()) : QPoint(WINDOW_SIZE.width(), 0));
+    skala->setSceneSize(laidOutSize(true, padPlace));
     skala->capture(klawiatura);
 }
 

@@ -91,6 +91,8 @@ private:
     QString spokenEquation() const;
     QScreen *shownScreen() const;
     void placePad(tivelo::PadPlace place);
+    // Puts the pad where padPlace says, at scale 1.
+    void layOutPad();
 
     // The game, which the screen only shows.
     tivelo::Gra gra;
