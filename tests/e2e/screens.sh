@@ -344,18 +344,17 @@ turn)
     check_fitted "full screen"
     play_level 1
     # A monitor turned: RandR on Xvfb can only remove it and make it again, on its side.
-    xrandr --delmonitor M
-    set_monitor M 1080x1920+0+0 screen
-    wait_monitors "M 1080x1920+0+0 "
-    AREA=(0 0 1080 1920) AREA_SCREEN_W=1080 AREA_SCREEN_H=1920
-    check_fitted "turned to portrait"
-    play_level 1
-    xrandr --delmonitor M
-    set_monitor M 1920x1080+0+0 screen
-    wait_monitors "M 1920x1080+0+0 "
-    AREA=(0 0 1920 1080) AREA_SCREEN_W=1920 AREA_SCREEN_H=1080
-    check_fitted "turned back"
-    play_level 1
+    turn_to() {
+        local width=$1 height=$2
+        xrandr --delmonitor M
+        set_monitor M "${width}x$height+0+0" screen
+        wait_monitors "M ${width}x$height+0+0 "
+        AREA=(0 0 "$width" "$height") AREA_SCREEN_W=$width AREA_SCREEN_H=$height
+        check_fitted "$3"
+        play_level 1
+    }
+    turn_to 1080 1920 "turned to portrait"
+    turn_to 1920 1080 "turned back"
     ;;
 esac
 
