@@ -199,7 +199,7 @@ int main(int argc, char *argv[])
     // The game writes diagnostic lines for every answer; here they would only cost terminal time.
     const auto screen = app.build([](std::string_view) {});
     if (fullScreen)
-        screen->setFullScreen(true);
+        screen->set_full_screen(true);
     screen->show();
     if (!QTest::qWaitForWindowExposed(screen.get())) {
         std::fprintf(stderr, "answer_latency: the window was never exposed\n");

@@ -155,8 +155,8 @@ void TestI18n::play(const QString &language, Played &played)
     LineCapture output;
     tivelo::Silnik silnik(2026);
     MainScreen screen(silnik, output.sink());
-    screen.showKeypad();
-    connect(::child<Announcer>(screen, "lektor"), &Announcer::said, this,
+    screen.show_pad();
+    connect(::child<Announcer>(screen, "announcer"), &Announcer::said, this,
             [&played](const QString &text) { played.said << text; });
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));

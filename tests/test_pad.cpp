@@ -16,8 +16,7 @@
 #include "child.h"
 #include "outcomes.h"
 #include "pictures.h"
-#include "screenfit.h"
-#include "window.h"
+#include "scene.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -157,8 +156,8 @@ void TestPad::options()
 
     const auto *numberPad = screen->findChild<NumberPad *>();
     QCOMPARE(numberPad != nullptr, pad);
-    const QSize laidOut = pad ? QSize(800 + NumberPad::SIZE.width(), 600) : QSize(800, 600);
-    QCOMPARE(screen->sceneSize(), laidOut);
+    const QSize laidOut = pad ? QSize(800 + tivelo::PAD_SIZE.width(), 600) : QSize(800, 600);
+    QCOMPARE(screen->scene_size(), laidOut);
     QCOMPARE(screen->isFullScreen(), full);
     if (full) {
         QCOMPARE(screen->geometry(), screen->screen()->geometry());
@@ -204,11 +203,11 @@ void TestPad::touchscreenShowsThePad()
     QVERIFY(!screen->findChild<NumberPad *>());
     touchscreen.reset(QTest::createTouchDevice());
     QTRY_VERIFY(screen->findChild<NumberPad *>());
-    QTRY_COMPARE(screen->width(), 800 + NumberPad::SIZE.width());
+    QTRY_COMPARE(screen->width(), 800 + tivelo::PAD_SIZE.width());
     screen.reset();
     build({});
     QVERIFY(screen->findChild<NumberPad *>());
-    QCOMPARE(screen->width(), 800 + NumberPad::SIZE.width());
+    QCOMPARE(screen->width(), 800 + tivelo::PAD_SIZE.width());
 }
 
 // The pad asked for on a shown window, as a touchscreen first touched will: the window is
@@ -225,7 +224,7 @@ void TestPad::padOnAShownWindow()
     build({});
     QTRY_VERIFY(fitted());
     const QPoint before = screen->frameGeometry().topLeft();
-    screen->showKeypad();
+    screen->show_pad();
     QTRY_COMPARE(screen->size(), atStart);
     QCOMPARE(screen->maximumSize(), atStart);
     QVERIFY(fitted());
@@ -290,8 +289,8 @@ void TestPad::lateTouchscreen()
         return;
     }
     // The window grows by the pad as at a start with it, and the scene stays where it was.
-    const QSize laidOut(800 + NumberPad::SIZE.width(), 600);
-    QCOMPARE(screen->sceneSize(), laidOut);
+    const QSize laidOut(800 + tivelo::PAD_SIZE.width(), 600);
+    QCOMPARE(screen->scene_size(), laidOut);
     QTRY_COMPARE(screen->size(), laidOut);
     QCOMPARE(screen->minimumSize(), laidOut);
     QCOMPARE(screen->maximumSize(), laidOut);
@@ -522,7 +521,7 @@ void TestPad::fit()
     QCOMPARE(scaled, size);
     QVERIFY(scaled.width() <= room.width() && scaled.height() <= room.height());
     if (pad) {
-        const QSize key = below ? NumberPad::KEY_BELOW : NumberPad::KEY;
+        const QSize key = below ? tivelo::KEY_SIZE_BELOW : tivelo::KEY_SIZE;
         QVERIFY2(qRound(key.width() * shown) >= 48 && qRound(key.height() * shown) >= 48,
                  qPrintable(QString::number(key.width() * shown)));
     }
@@ -559,7 +558,7 @@ void TestPad::scaled()
         if (widget->testAttribute(Qt::WA_SetFont))
             fonts.insert(widget, widget->font().pixelSize());
     }
-    const QSize laidOut = screen->sceneSize();
+    const QSize laidOut = screen->scene_size();
     auto *b1 = ::child<LevelButton>(*screen, "b1");
     const int numberPixels = QFontInfo(b1->font()).pixelSize();
 
@@ -643,7 +642,7 @@ void TestPad::fullScreenToggles()
     QCOMPARE(order, (QStringList{"b4", "b1", "wynik"}));
     QTest::keyClick(screen->windowHandle(), Qt::Key_F11);
     QVERIFY(!screen->isFullScreen());
-    QTRY_COMPARE(screen->size(), QSize(800 + NumberPad::SIZE.width(), 600));
+    QTRY_COMPARE(screen->size(), QSize(800 + tivelo::PAD_SIZE.width(), 600));
     QCOMPARE(screen->maximumSize(), screen->size());
     QCOMPARE(key(QStringLiteral("check"))->geometry().size(), QSize(3 * 64 + 2 * 8, 80));
 }

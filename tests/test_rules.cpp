@@ -137,7 +137,7 @@ TEST_P(EquationsPerLevel, OperationsAndOperandsStayInTheirRanges)
     std::set<char> seen;
     std::size_t rangeLines = 0;
     for (int i = 0; i < 5000; ++i) {
-        gra.tekst_rownania();
+        gra.nowe_rownanie();
         const Dzialanie dzialanie = gra.dzialanie();
         const Operandy op{gra.poziom_r(), gra.x(), gra.y()};
         seen.insert(symbol(dzialanie));
@@ -299,7 +299,6 @@ TEST(Gra, StartsWithAnAdditionOfLevelOneAndWritesItsRange)
         ASSERT_TRUE(gra.x() >= 1 && gra.x() <= 9 && gra.y() >= 1 && gra.y() <= 9);
         gra.rozmiar_kafelka(100, 30);
         ASSERT_EQ(lines, (std::vector<std::string>{"(1, 9)", "(100, 30)"}));
-        EXPECT_EQ(lines, Gra::linie_startu(100, 30));
     }
 }
 
@@ -339,7 +338,7 @@ TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
         std::vector<std::string> want;
         switch (c.operation) {
         case Operation::NewEquation:
-            gra.tekst_rownania();
+            gra.nowe_rownanie();
             want = drawLines(c.level, gra.dzialanie());
             EXPECT_EQ(lines, Gra::linie_rownania(gra.dzialanie(), gra.poziom()));
             break;

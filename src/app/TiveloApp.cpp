@@ -7,15 +7,10 @@
 #include "Announcer.h"
 #include "FirstTouch.h"
 #include "MainScreen.h"
-#include "Translations.h"
 #include "pictures.h"
-#include "window.h"
 
 #include <QAccessible>
 #include <QColor>
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
@@ -23,12 +18,13 @@
 #include <QToolTip>
 #include <QtGlobal>
 
-#include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <utility>
 
 namespace {
+
+// Asked for by family, so that the game's look does not depend on the desktop's default face.
+const QString FONT_FAMILY = QStringLiteral("Comic Neue");
 
 // The colours of Qt's own light palette, as a desktop without a theme of its own shows the game,
 // given one by one: a desktop's palette, a dark one above all, would turn the tiles' numbers and
@@ -84,7 +80,7 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     // nothing. Tooltips keep the desktop's face.
     QToolTip::setFont(font());
     QFont face = font();
-    face.setFamily(MainScreen::fontFamily());
+    face.setFamily(FONT_FAMILY);
     setFont(face);
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.
@@ -93,103 +89,17 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     setWindowIcon(QIcon(tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png"))));
 }
 
-namespace {
-
-// The program's options and the parser that reads them, in one place for the text of each.
-struct Options {
-    QCommandLineParser parser;
-    QCommandLineOption help = parser.addHelpOption();
-    QCommandLineOption version = parser.addVersionOption();
-    QCommandLineOption withPad{QStringLiteral("keypad"),
-                               QCoreApplication::translate("Options", "Show the number pad beside the game.")};
-    QCommandLineOption withoutPad{
-        QStringLiteral("no-keypad"), QCoreApplication::translate("Options", "Never show the number pad, even on a touchscreen.")};
-    QCommandLineOption full{QStringLiteral("fullscreen"),
-                            QCoreApplication::translate("Options", "Fill the screen, the game scaled up to fit (F11 toggles).")};
-
-    Options()
-    {
-        QCoreApplication::setApplicationVersion(QStringLiteral(TIVELO_VERSION));
-        parser.setApplicationDescription(QCoreApplication::translate("Options", "An arithmetic drill game for children."));
-        parser.addOptions({withPad, withoutPad, full});
-        // Qt's own options, which the application object takes out of the arguments, are
-        // read here before there is one: single-dash words, some with a value.
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                 "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display",
-                                 "name", "visual", "style", "stylesheet", "qmljsdebugger"})
-            addQtOption(name, QStringLiteral("value"));
-        for (const char *name : {"reverse", "testability", "dograb", "nograb", "widgetcount", "qdevel", "qdebug"})
-            addQtOption(name, QString());
-    }
-
-    void addQtOption(const char *name, const QString &valueName)
-    {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
-    // What is wrong with the arguments, if anything, besides what the parser finds itself.
-    std::optional<QString> unexpected() const
-    {
-        if (parser.positionalArguments().isEmpty())
-            return std::nullopt;
-        return QCoreApplication::translate("Options", "Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-    }
-};
-
-[[noreturn]] void refuse(const QString &problem)
+void TiveloApp::setLaunchOptions(const tivelo::LaunchOptions &options)
 {
-    std::cerr << "tivelo: " << problem.toStdString() << std::endl;
-    std::exit(1);
-}
-
-} // namespace
-
-void TiveloApp::checkOptions(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    {
-        Options options;
-        if (options.parser.parse(arguments) && !options.parser.isSet(options.help) &&
-            !options.parser.isSet(options.version) && !options.unexpected())
-            return;
-    }
-    // Help, the version or a mistake, told without a display: Qt's parser prints them through
-    // an application object, which this one gives it without opening any. The texts are made
-    // again once it exists, so that they can be translated. The usual start makes none: the
-    // parse alone takes some 15 microseconds.
-    int count = argc;
-    QCoreApplication core(count, argv);
-    tivelo::installTranslations(core);
-    Options options;
-    options.parser.process(core);
-    if (const auto problem = options.unexpected())
-        refuse(*problem);
-}
-
-void TiveloApp::readOptions()
-{
-    if (const auto problem = setOptions(arguments()))
-        refuse(*problem);
+    launch = options;
 }
 
 std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
 {
-    Options options;
-    if (!options.parser.parse(arguments))
-        return options.parser.errorText();
-    if (const auto problem = options.unexpected())
-        return problem;
-    keypad.reset();
-    if (options.parser.isSet(options.withoutPad))
-        keypad = false;
-    else if (options.parser.isSet(options.withPad))
-        keypad = true;
-    fullScreen = options.parser.isSet(options.full);
+    const tivelo::ParsedOptions parsed = tivelo::parseOptions(arguments);
+    if (parsed.request == tivelo::ParsedOptions::Request::Mistake)
+        return parsed.problem;
+    setLaunchOptions(parsed.launch);
     return std::nullopt;
 }
 
@@ -197,10 +107,10 @@ std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
 {
     auto screen = std::make_unique<MainScreen>(std::move(ujscie));
     screen->setWindowTitle(QStringLiteral("Tivelo"));
-    if (keypad.value_or(FirstTouch::touchscreenListed()))
-        screen->showKeypad();
-    else if (!keypad)
-        screen->showKeypadAtFirstTouch();
-    screen->setFullScreen(fullScreen);
+    if (launch.pad.value_or(FirstTouch::touchscreenListed()))
+        screen->show_pad();
+    else if (!launch.pad)
+        screen->show_pad_at_first_touch();
+    screen->set_full_screen(launch.fullScreen);
     return screen;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Gra.h"
+#include "Options.h"
 
 #include <QApplication>
 #include <QString>
@@ -22,13 +23,8 @@ class TiveloApp : public QApplication
 public:
     TiveloApp(int &argc, char **argv);
 
-    // Before any application object, so with no display: on --help or --version says so and
-    // ends the program with status 0, on an option it does not know or an argument with 1.
-    // Qt's own options (-platform, -display, -style, ...) pass.
-    static void checkOptions(int argc, char **argv);
-    // Takes the program's options (--keypad, --no-keypad, --fullscreen) from its arguments,
-    // Qt's own taken out; on one it does not know, it says so and ends the program.
-    void readOptions();
+    // How the window starts (the number pad, full screen), as the command line asks.
+    void setLaunchOptions(const tivelo::LaunchOptions &options);
     // The same from the given arguments (the program's name first); what is wrong with them, if anything.
     std::optional<QString> setOptions(const QStringList &arguments);
 
@@ -39,6 +35,5 @@ public:
     std::unique_ptr<MainScreen> build(tivelo::Gra::Ujscie ujscie) const;
 
 private:
-    std::optional<bool> keypad;
-    bool fullScreen = false;
+    tivelo::LaunchOptions launch;
 };

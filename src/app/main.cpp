@@ -4,6 +4,7 @@
 
 #include "DisplayLoss.h"
 #include "MainScreen.h"
+#include "Options.h"
 #include "OutputQueue.h"
 #include "QuitSignals.h"
 #include "StartupMessages.h"
@@ -12,6 +13,8 @@
 #include "standardstreams.h"
 
 #include <unistd.h>
+
+#include <QStringList>
 
 #include <csignal>
 #include <string_view>
@@ -24,13 +27,18 @@ int main(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
 
     // --help, --version and a wrong option need no display.
-    TiveloApp::checkOptions(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const tivelo::ParsedOptions options = tivelo::parseOptions(arguments);
+    if (options.request != tivelo::ParsedOptions::Request::Play)
+        tivelo::tellAndExit(options, argc, argv);
     // Qt finds out whether a display can be opened; where none can, one line and status 2.
     StartupMessages startup;
     TiveloApp app(argc, argv);
     startup.release();
     tivelo::installTranslations(app);
-    app.readOptions();
+    app.setLaunchOptions(options.launch);
 
     // A logout or a kill leaves through the normal exit, so the lines that wait get their time.
     const QuitSignals quitSignals({SIGTERM, SIGHUP});

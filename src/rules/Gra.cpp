@@ -22,7 +22,7 @@ Dzialanie Gra::losowanie_rownania()
     return losuj_dzialanie(m_poziom, m_silnik);
 }
 
-void Gra::tekst_rownania()
+void Gra::nowe_rownanie()
 {
     losuj_rownanie();
     wypisz(linie_rownania(m_dzialanie, m_poziom));
@@ -42,7 +42,7 @@ bool Gra::sprawdzenie_wyniku(std::string_view wpisane)
 void Gra::ustaw_poziom(int numer)
 {
     m_poziom = zakres_poziomu(numer);
-    tekst_rownania();
+    nowe_rownanie();
 }
 
 void Gra::rozmiar_kafelka(int szerokosc, int wysokosc)
@@ -68,13 +68,6 @@ std::vector<std::string> Gra::linie_odpowiedzi(int oczekiwany, std::string_view 
     linie.push_back(tekst(poziom));
     for (std::string &linia : linie_rownania(nastepne, poziom))
         linie.push_back(std::move(linia));
-    return linie;
-}
-
-std::vector<std::string> Gra::linie_startu(int szerokosc, int wysokosc)
-{
-    std::vector<std::string> linie = linie_rownania(Dzialanie::Dodawanie, P1);
-    linie.push_back(para(szerokosc, wysokosc));
     return linie;
 }
 

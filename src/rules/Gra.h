@@ -40,7 +40,7 @@ public:
     // An operation of the selected level.
     Dzialanie losowanie_rownania();
     // A new equation at the selected level.
-    void tekst_rownania();
+    void nowe_rownanie();
     // Judges the typed text; a right answer brings a new equation, after a wrong one the same
     // equation stays.
     bool sprawdzenie_wyniku(std::string_view wpisane);
@@ -57,8 +57,6 @@ public:
     // one the message.
     static std::vector<std::string> linie_odpowiedzi(int oczekiwany, std::string_view wpisane, bool dobrze,
                                                      Zakres poziom, Dzialanie nastepne);
-    // At the start: the first equation's lines, then the size of the first level tile.
-    static std::vector<std::string> linie_startu(int szerokosc, int wysokosc);
 
 private:
     // A new equation at the selected level, drawn without writing its lines.

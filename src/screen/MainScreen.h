@@ -6,7 +6,7 @@
 
 #include "Gra.h"
 #include "SceneBackground.h"
-#include "screenfit.h"
+#include "scene.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -18,13 +18,14 @@ class Announcer;
 class LevelButton;
 class MarkupLabel;
 class NumberPad;
+class PlatformKeyboard;
+class QAbstractButton;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScreen;
-class QTimer;
 class SceneScale;
+class WindowFit;
 
 namespace tivelo {
 struct Outcome;
@@ -47,80 +48,64 @@ public:
 
     // Puts the number pad beside the scene (below it on a portrait screen), for a player with no
     // keyboard; the window grows by it, shown or not, and is fitted to its screen as at start.
-    void showKeypad();
+    void show_pad();
     // Shows the pad once touch comes after the start (FirstTouch), at the end of the touch that brings it.
-    void showKeypadAtFirstTouch();
+    void show_pad_at_first_touch();
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
-    QSize sceneSize() const;
-    // Fits the window to the screen it stands on: in a window, fixed at the size laid out where
-    // that fits the screen's free area with the frame, else scaled down to fit; full screen,
-    // covering the screen. The pad goes below the scene where the screen is portrait.
-    void fitToScreen();
-
-    // The face the screen asks for by family, so that its look does not depend on the desktop's.
-    static QString fontFamily();
+    QSize scene_size() const;
 
 public Q_SLOTS:
     // Full screen, the scene scaled to fill it; otherwise the window at its own size.
-    void setFullScreen(bool on);
-    void toggleFullScreen();
+    void set_full_screen(bool on);
+    void toggle_full_screen();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private Q_SLOTS:
     void show_keyboard();
-    void askPlatformKeyboard();
-    void keepPlatformKeyboardClosed();
-    void ustaw_poziom(int val);
+    void ustaw_poziom(QAbstractButton *button);
     void sprawdzenie_wyniku();
-    void fitSoon();
-    void watchScreen(QScreen *shown);
+    void place_pad(tivelo::PadPlace place);
 
 private:
     // Shows the equation in play, as text and as the entry's spoken description.
     void tekst_rownania();
-    LevelButton *makeLevelButton(int val, QWidget *parent);
-    void markLevel(int val);
-    void showFeedback(const tivelo::Outcome &outcome);
-    QString spokenEquation() const;
-    QScreen *shownScreen() const;
-    void placePad(tivelo::PadPlace place);
-    // Puts the pad where padPlace says, at scale 1.
-    void layOutPad();
+    LevelButton *make_level_button(int val, QWidget *parent);
+    void mark_level(int val);
+    void show_feedback(const tivelo::Outcome &outcome);
+    QString spoken_equation() const;
+    // Puts the pad where pad_place says, at scale 1.
+    void lay_out_pad();
 
     // The game, which the screen only shows.
     tivelo::Gra gra;
-    SceneBackground tlo{QStringLiteral("images/rec833.png")};
+    SceneBackground background{QStringLiteral("images/rec833.png")};
 
     QWidget *poziomy = nullptr;
     QLabel *label_level = nullptr;
     LevelButton *b1 = nullptr;
     LevelButton *b2 = nullptr;
     LevelButton *b3 = nullptr;
-    QButtonGroup *grupa_poziomow = nullptr;
+    QButtonGroup *level_group = nullptr;
     QWidget *srodek = nullptr;
     QLabel *text_rownania = nullptr;
     QLineEdit *wynik = nullptr;
     QWidget *dol = nullptr;
     MarkupLabel *komunikat = nullptr;
+    // The outcome picture; a label, since it is pressed by nobody.
     QLabel *komunikat_button = nullptr;
     QPushButton *b4 = nullptr;
-    Announcer *lektor = nullptr;
-    NumberPad *klawiatura = nullptr;
-    SceneScale *skala = nullptr;
-    tivelo::PadPlace padPlace = tivelo::PadPlace::Beside;
-    // Fits the window again once its screens have settled.
-    QTimer *refit = nullptr;
-    // The window manager's frame as last fitted with.
-    QSize framedBy;
+    Announcer *announcer = nullptr;
+    NumberPad *pad = nullptr;
+    PlatformKeyboard *platform_keyboard = nullptr;
+    SceneScale *scale = nullptr;
+    WindowFit *window_fit = nullptr;
+    tivelo::PadPlace pad_place = tivelo::PadPlace::Beside;
     // The big texts set smaller than their size to fit their boxes, each with the texts it holds.
     std::vector<std::pair<QWidget *, QStringList>> shrunk;
-    // What the feedback picture shows, drawn again when the scene changes size.
+    // What the outcome picture shows, drawn again when the scene changes size.
     const tivelo::Outcome *feedback = nullptr;
 };

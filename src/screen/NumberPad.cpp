@@ -5,24 +5,17 @@
 #include "NumberPad.h"
 
 #include "PictureButton.h"
+#include "colours.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <array>
 
 namespace {
 
-constexpr int MARGIN = 8;
-constexpr int COLUMN_GAP = 8;
-constexpr int COLUMN_GAP_BELOW = 10;
-constexpr int ROW_GAP = 14;
-constexpr int ROW_GAP_BELOW = 18;
-constexpr int ROWS = 5;
-constexpr int COLUMNS = 3;
 constexpr int SIGN_PX = 52;
 
 struct Key {
@@ -54,34 +47,15 @@ constexpr std::array<Key, 13> KEYS{{
     {Qt::Key_Return, QT_TRANSLATE_NOOP("NumberPad", "check"), "key_check", 0, 4, 3},
 }};
 
-// A key's place in the pad at scale 1, in the pad's own coordinates from its top-left: the
-// rows in the middle of its height, the columns at its left beside the scene and in the middle
-// of its width below it.
-QRect keyRect(const Key &key, tivelo::PadPlace place)
-{
-    const bool below = place == tivelo::PadPlace::Below;
-    const QSize pad = NumberPad::sizeFor(place);
-    const QSize size = below ? NumberPad::KEY_BELOW : NumberPad::KEY;
-    const int gap = below ? COLUMN_GAP_BELOW : COLUMN_GAP;
-    const int rowGap = below ? ROW_GAP_BELOW : ROW_GAP;
-    const int columnsWidth = COLUMNS * size.width() + (COLUMNS - 1) * gap;
-    const int rowsHeight = ROWS * size.height() + (ROWS - 1) * rowGap;
-    const int left = below ? (pad.width() - columnsWidth) / 2 : MARGIN;
-    const int top = (pad.height() - rowsHeight) / 2;
-    const int width = key.columns * size.width() + (key.columns - 1) * gap;
-    return QRect(left + key.column * (size.width() + gap), top + key.row * (size.height() + rowGap), width,
-                 size.height());
-}
-
 } // namespace
 
 NumberPad::NumberPad(QWidget *target, QWidget *parent)
     : QWidget(parent)
-    , target(target)
+    , m_target(target)
+    , m_keys(new QButtonGroup(this))
 {
-    setObjectName(QStringLiteral("klawiatura"));
-    keys = new QButtonGroup(this);
-    keys->setExclusive(false);
+    setObjectName(QStringLiteral("pad"));
+    m_keys->setExclusive(false);
     QFont font = this->font();
     font.setPixelSize(SIGN_PX);
     font.setBold(true);
@@ -96,22 +70,17 @@ NumberPad::NumberPad(QWidget *target, QWidget *parent)
         button->setFont(font);
         // The answer entry keeps the keyboard, for a real keyboard beside the pad.
         button->setFocusPolicy(Qt::NoFocus);
-        keys->addButton(button, key.key);
+        m_keys->addButton(button, key.key);
     }
     place(tivelo::PadPlace::Beside);
-    connect(keys, &QButtonGroup::idClicked, this, &NumberPad::press);
-}
-
-QSize NumberPad::sizeFor(tivelo::PadPlace place)
-{
-    return place == tivelo::PadPlace::Below ? SIZE_BELOW : SIZE;
+    connect(m_keys, &QButtonGroup::idClicked, this, &NumberPad::press);
 }
 
 void NumberPad::place(tivelo::PadPlace place)
 {
-    resize(sizeFor(place));
+    resize(tivelo::padSize(place));
     for (const Key &key : KEYS)
-        keys->button(key.key)->setGeometry(keyRect(key, place));
+        m_keys->button(key.key)->setGeometry(tivelo::padKeyRect(key.column, key.row, key.columns, place));
 }
 
 void NumberPad::press(int key)
@@ -120,18 +89,14 @@ void NumberPad::press(int key)
     const bool printable = code == Qt::Key_Minus || (code >= Qt::Key_0 && code <= Qt::Key_9);
     const QString text = printable ? QString(QChar(key)) : QString();
     QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &down);
+    QCoreApplication::sendEvent(m_target, &down);
     QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &up);
+    QCoreApplication::sendEvent(m_target, &up);
 }
 
 void NumberPad::paintEvent(QPaintEvent *)
 {
-    // The background picture's sky, carried on beside it (tools/drawimages draws the same stops).
+    // The background picture's sky, carried on beside it.
     QPainter painter(this);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0.0, QColor(0x1a, 0x4d, 0x66));
-    sky.setColorAt(0.55, QColor(0x11, 0x33, 0x4c));
-    sky.setColorAt(1.0, QColor(0x08, 0x19, 0x2a));
-    painter.fillRect(rect(), sky);
+    painter.fillRect(rect(), tivelo::skyGradient(height()));
 }

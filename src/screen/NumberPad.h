@@ -4,9 +4,8 @@
 
 #pragma once
 
-#include "screenfit.h"
+#include "scene.h"
 
-#include <QSize>
 #include <QWidget>
 
 class QButtonGroup;
@@ -19,17 +18,6 @@ class NumberPad : public QWidget
     Q_OBJECT
 
 public:
-    // Its size at scale 1, beside the 800 x 600 scene.
-    static constexpr QSize SIZE{224, 600};
-    // Every key's size at scale 1; the check key is the width of the three columns.
-    static constexpr QSize KEY{64, 80};
-    // The same below the scene, on a portrait screen: as large as the scene, the keys a
-    // quarter larger in both ways, so that their pictures keep their shape.
-    static constexpr QSize SIZE_BELOW{800, 600};
-    static constexpr QSize KEY_BELOW{80, 100};
-
-    static QSize sizeFor(tivelo::PadPlace place);
-
     explicit NumberPad(QWidget *target, QWidget *parent = nullptr);
 
     // Lays the keys out for the place, at scale 1.
@@ -42,6 +30,6 @@ private Q_SLOTS:
     void press(int key);
 
 private:
-    QWidget *target;
-    QButtonGroup *keys = nullptr;
+    QWidget *m_target;
+    QButtonGroup *m_keys;
 };

@@ -39,7 +39,7 @@ void SceneBackground::coveredBy(QWidget *widget, int frame)
     m_covers.push_back({widget, frame});
 }
 
-bool SceneBackground::drawnAt(const QRect &scene, const QWidget &owner) const
+bool SceneBackground::paintsFromDrawing(const QRect &scene, const QWidget &owner) const
 {
     const tivelo::Drawing *drawing = tivelo::findDrawing(m_path);
     return drawing && !(owner.devicePixelRatio() == 1.0 && scene.size() == drawing->size);
@@ -76,7 +76,7 @@ void SceneBackground::cut(const QRect &scene, const QWidget &owner)
 void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRect &scene, const QWidget &owner)
 {
     // At its own size, the picture as it was drawn and saved, pixel for pixel.
-    if (!drawnAt(scene, owner)) {
+    if (!paintsFromDrawing(scene, owner)) {
         if (m_picture.isNull())
             m_picture = tivelo::decodeImage(QStringLiteral(":/") + m_path);
         if (m_picture.size() == scene.size())

@@ -52,7 +52,7 @@ private:
     };
 
     // Whether the scene shows the picture at a size other than its own.
-    bool drawnAt(const QRect &scene, const QWidget &owner) const;
+    bool paintsFromDrawing(const QRect &scene, const QWidget &owner) const;
     QRegion covered(const QWidget &owner) const;
     // Cuts the kept pieces again where the widgets or the scene have moved.
     void cut(const QRect &scene, const QWidget &owner);

@@ -4,8 +4,7 @@
 
 #include "SceneScale.h"
 
-#include "screenfit.h"
-#include "window.h"
+#include "scene.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -16,7 +15,7 @@
 SceneScale::SceneScale(QWidget *scene)
     : QObject(scene)
     , m_scene(scene)
-    , m_sceneSize(tivelo::WINDOW_SIZE)
+    , m_sceneSize(tivelo::SCENE_SIZE)
 {
 }
 

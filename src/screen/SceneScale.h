@@ -16,7 +16,7 @@
 
 // Shows a scene laid out for scale 1 at any size: every widget's geometry and text size
 // multiplied by one factor, the largest at which the scene fits, and the scene centred. The
-// screen places its widgets once, in the coordinates of windowRect; this scales them all,
+// screen places its widgets once, in the coordinates of sceneRect; this scales them all,
 // through scaledRect, so that none of them knows the factor.
 class SceneScale : public QObject
 {
@@ -37,8 +37,6 @@ public:
     // Scales the scene to the largest size that fits `shown`, centred in it.
     void fit(QSize shown);
 
-    qreal factor() const { return m_factor; }
-    QPoint origin() const { return m_origin; }
     // A rectangle of the scene at scale 1, as shown.
     QRect map(const QRect &rect) const;
 

@@ -8,7 +8,10 @@
 // Usage: drawimages <output-folder>
 // Run with QT_QPA_PLATFORM=offscreen when there is no display.
 
+#include "Gra.h"
+#include "colours.h"
 #include "drawings.h"
+#include "scene.h"
 
 #include <QColor>
 #include <QDir>
@@ -24,10 +27,6 @@
 namespace {
 
 // Window text colours; the background is checked against these.
-const QColor kTextColour(0xf5, 0xf5, 0xf5);
-const QColor kGoodColour(0x10, 0xa3, 0x37);
-const QColor kBadColour(0xff, 0x33, 0x33);
-
 bool savePicture(const QString &dir, const tivelo::Drawing &drawing)
 {
     const QString file = dir + '/' + drawing.name + ".png";
@@ -95,21 +94,22 @@ void reportContrast(const QString &file)
         const char *name;
         QRect rect;
         QColor text;
-        const char *textName;
     };
     // Regions are where the game draws each text on the background.
+    const QColor good = tivelo::messageColour(tivelo::DOBRZE);
+    const QColor bad = tivelo::messageColour(tivelo::ZLE);
     const Region regions[] = {
-        {"level    ", QRect(QPoint(40, 20), QPoint(220, 200)), kTextColour, "#f5f5f5"},
-        {"equation ", QRect(QPoint(40, 220), QPoint(400, 400)), kTextColour, "#f5f5f5"},
-        {"message  ", QRect(QPoint(0, 434), QPoint(288, 560)), kGoodColour, "#10a337"},
-        {"message  ", QRect(QPoint(0, 434), QPoint(288, 560)), kBadColour, "#ff3333"},
+        {"level    ", tivelo::levelCell(0), tivelo::LIGHT_TEXT},
+        {"equation ", tivelo::equationCell(0), tivelo::LIGHT_TEXT},
+        {"message  ", tivelo::MESSAGE_BOX, good},
+        {"message  ", tivelo::MESSAGE_BOX, bad},
     };
     std::printf("contrast against %s (WCAG 2 ratio)\n", qPrintable(file));
     for (const Region &r : regions) {
         QColor avg, light;
         regionColours(img, r.rect, avg, light);
         std::printf("  %s %s on avg %s: %5.2f:1   (lightest pixel %s: %5.2f:1)\n",
-                    r.name, r.textName, qPrintable(avg.name()), contrast(r.text, avg),
+                    r.name, qPrintable(r.text.name()), qPrintable(avg.name()), contrast(r.text, avg),
                     qPrintable(light.name()), contrast(r.text, light));
     }
 }

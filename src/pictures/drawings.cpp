@@ -4,11 +4,16 @@
 
 #include "drawings.h"
 
+#include "Gra.h"
+#include "colours.h"
+#include "scene.h"
+
 #include <QColor>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <cmath>
 
@@ -16,9 +21,15 @@ namespace tivelo {
 
 namespace {
 
-// The colours of the message's texts, which the answer marks share.
-const QColor kGoodColour(0x10, 0xa3, 0x37);
-const QColor kBadColour(0xff, 0x33, 0x33);
+// The answer marks share the colours of the messages beside them.
+const QColor kGoodColour = messageColour(DOBRZE);
+const QColor kBadColour = messageColour(ZLE);
+
+QColor withAlpha(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    return colour;
+}
 
 // ---------------------------------------------------------------- background
 
@@ -40,15 +51,11 @@ void drawSoftBlob(QPainter &p, QPointF centre, qreal radius, QColor colour)
 
 void drawBackground(QPainter &p)
 {
-    const QRectF r(0, 0, 800, 600);
+    const QRectF r{QPointF(), QSizeF(SCENE_SIZE)};
 
     // Deep teal at the top settling into navy at the bottom, where the green
     // and red messages sit and need the darkest ground.
-    QLinearGradient sky(0, 0, 0, 600);
-    sky.setColorAt(0.0, QColor(0x1a, 0x4d, 0x66));
-    sky.setColorAt(0.55, QColor(0x11, 0x33, 0x4c));
-    sky.setColorAt(1.0, QColor(0x08, 0x19, 0x2a));
-    p.fillRect(r, sky);
+    p.fillRect(r, skyGradient(r.height()));
 
     // A few large, barely-there bubbles: enough to feel friendly, too faint
     // to compete with the sums.
@@ -77,7 +84,7 @@ void drawBackground(QPainter &p)
     front.lineTo(800, 600);
     front.lineTo(0, 600);
     front.closeSubpath();
-    p.setBrush(QColor(0x04, 0x12, 0x20, 110));
+    p.setBrush(withAlpha(DARKEST_BLUE, 110));
     p.drawPath(front);
 }
 
@@ -160,14 +167,12 @@ void drawNumberBadge(QPainter &p, const TileColours &c)
     p.drawEllipse(kTileCentre, radius, radius);
 }
 
-constexpr qreal kPi = 3.14159265358979323846;
-
 QPainterPath starPath(QPointF centre, qreal outer, qreal inner)
 {
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {
         const qreal r = (i % 2 == 0) ? outer : inner;
-        const qreal a = -kPi / 2 + i * kPi / 5;
+        const qreal a = -M_PI / 2 + i * M_PI / 5;
         const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
         if (i == 0)
             path.moveTo(pt);
@@ -320,7 +325,7 @@ void drawKey(QPainter &p, QSizeF size, const TileColours &c, bool held)
     // The base, seen below the cap while it is up.
     const QRectF base(QPointF(2, 2 + kKeySink), size - QSizeF(4, 4 + kKeySink));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x04, 0x12, 0x20, 170));
+    p.setBrush(withAlpha(DARKEST_BLUE, 170));
     p.drawRoundedRect(base, kKeyRadius, kKeyRadius);
 
     drawShadedBody(p, keyCap(size, held), kKeyRadius, c);
@@ -380,13 +385,13 @@ void drawCheckKey(QPainter &p, QSizeF size, bool held)
 }
 
 // Each drawn in the coordinates of its size at scale 1.
-constexpr QSize TILE(180, 180);
-constexpr QSize MARK(72, 72);
-constexpr QSize KEY(64, 80);
-constexpr QSize WIDE_KEY(208, 80);
+constexpr QSize TILE = TILE_SIZE;
+constexpr QSize MARK = FEEDBACK_SIZE;
+constexpr QSize KEY = KEY_SIZE;
+constexpr QSize WIDE_KEY = WIDE_KEY_SIZE;
 
 const std::vector<Drawing> DRAWINGS{
-    {QStringLiteral("rec833"), QSize(800, 600), true, drawBackground},
+    {QStringLiteral("rec833"), SCENE_SIZE, true, drawBackground},
     {QStringLiteral("green"), TILE, false, [](QPainter &p) { drawPlainTile(p, kGreenPlain, 1); }},
     {QStringLiteral("yelow"), TILE, false, [](QPainter &p) { drawPlainTile(p, kYellowPlain, 2); }},
     {QStringLiteral("red"), TILE, false, [](QPainter &p) { drawPlainTile(p, kRedPlain, 3); }},

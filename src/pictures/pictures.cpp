@@ -63,7 +63,7 @@ Drawn drawn(const QString &path, QSize size)
     return made;
 }
 
-QImage drawnAt(const Drawing &drawing, QSize pixels, qreal ratio)
+QImage drawnForRatio(const Drawing &drawing, QSize pixels, qreal ratio)
 {
     QImage image = drawnImage(drawing, pixels);
     image.setDevicePixelRatio(ratio);
@@ -89,7 +89,7 @@ QPixmap loadPicture(const QString &path, QSize size)
     QPixmap pixmap;
     if (QPixmapCache::find(made.key, &pixmap))
         return pixmap;
-    return cached(made, drawnAt(*made.drawing, made.pixels, made.ratio));
+    return cached(made, drawnForRatio(*made.drawing, made.pixels, made.ratio));
 }
 
 QSize pictureSize(const QString &path)

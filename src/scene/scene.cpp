@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screenfit.h"
+#include "scene.h"
 
-#include "NumberPad.h"
-#include "window.h"
+#include <QtMath>
 
 #include <algorithm>
 
@@ -19,10 +18,10 @@ PadPlace padPlaceFor(QSize screen)
 QSize laidOutSize(bool pad, PadPlace place)
 {
     if (!pad)
-        return WINDOW_SIZE;
-    const QSize padSize = NumberPad::sizeFor(place);
-    return place == PadPlace::Below ? QSize(WINDOW_SIZE.width(), WINDOW_SIZE.height() + padSize.height())
-                                    : QSize(WINDOW_SIZE.width() + padSize.width(), WINDOW_SIZE.height());
+        return SCENE_SIZE;
+    const QSize beside = padSize(place);
+    return place == PadPlace::Below ? QSize(SCENE_SIZE.width(), SCENE_SIZE.height() + beside.height())
+                                    : QSize(SCENE_SIZE.width() + beside.width(), SCENE_SIZE.height());
 }
 
 qreal fitFactor(QSize laidOut, QSize room)
@@ -33,6 +32,15 @@ qreal fitFactor(QSize laidOut, QSize room)
 qreal windowFactor(QSize laidOut, QSize room)
 {
     return std::min(qreal(1), fitFactor(laidOut, room));
+}
+
+QRect scaledRect(const QRect &rect, qreal factor, QPoint origin)
+{
+    const int left = qRound(rect.x() * factor);
+    const int top = qRound(rect.y() * factor);
+    const int right = qRound((rect.x() + rect.width()) * factor);
+    const int bottom = qRound((rect.y() + rect.height()) * factor);
+    return QRect(origin.x() + left, origin.y() + top, right - left, bottom - top);
 }
 
 QSize scaledSize(QSize laidOut, qreal factor)
