@@ -24,13 +24,13 @@ DisplayLoss::DisplayLoss(OutputQueue &queue)
     waiting = &queue;
     // Set before the handler can run on any thread.
     handedOn = qInstallMessageHandler(nullptr);
-    previous = handedOn;
+    m_previous = handedOn;
     qInstallMessageHandler(&DisplayLoss::handle);
 }
 
 DisplayLoss::~DisplayLoss()
 {
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(m_previous);
     waiting = nullptr;
 }
 

@@ -30,5 +30,5 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
     static void atExit();
 
-    QtMessageHandler previous;
+    QtMessageHandler m_previous;
 };

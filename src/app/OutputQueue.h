@@ -48,16 +48,16 @@ private:
     void writeHeld();
     // Writes what waits as far as the descriptor takes it without blocking.
     Result writeAvailable();
-    std::size_t waiting() const { return queue.size() - sent; }
+    std::size_t waiting() const { return m_queue.size() - m_sent; }
     void drop();
 
-    int fd;
-    // The game's own open file description where it has one, else fd.
-    int target;
-    Kind kind = Kind::Plain;
-    bool gone = false;
-    std::string queue;
-    std::size_t sent = 0;
-    QSocketNotifier *notifier = nullptr;
-    mutable std::mutex lock;
+    int m_fd;
+    // The game's own open file description where it has one, else m_fd.
+    int m_target;
+    Kind m_kind = Kind::Plain;
+    bool m_gone = false;
+    std::string m_queue;
+    std::size_t m_sent = 0;
+    QSocketNotifier *m_notifier = nullptr;
+    mutable std::mutex m_lock;
 };

@@ -35,8 +35,8 @@ QuitSignals::QuitSignals(std::initializer_list<int> numbers, QObject *parent)
     if (writeEnd >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
         return;
     writeEnd = ends[1];
-    notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &QuitSignals::readSignal);
+    m_notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::readSignal);
     struct sigaction action{};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -49,15 +49,15 @@ QuitSignals::QuitSignals(std::initializer_list<int> numbers, QObject *parent)
         if (!(found.sa_flags & SA_SIGINFO) && found.sa_handler == SIG_IGN)
             continue;
         if (sigaction(signal, &action, nullptr) == 0)
-            handled.push_back({signal, found});
+            m_handled.push_back({signal, found});
     }
 }
 
 QuitSignals::~QuitSignals()
 {
-    if (!notifier)
+    if (!m_notifier)
         return;
-    for (const auto &[signal, found] : handled)
+    for (const auto &[signal, found] : m_handled)
         sigaction(signal, &found, nullptr);
     writeEnd = -1;
     close(ends[0]);
@@ -66,16 +66,16 @@ QuitSignals::~QuitSignals()
 
 void QuitSignals::endByReceived() const
 {
-    if (number == 0)
+    if (m_number == 0)
         return;
-    std::signal(number, SIG_DFL);
-    std::raise(number);
+    std::signal(m_number, SIG_DFL);
+    std::raise(m_number);
 }
 
 void QuitSignals::readSignal()
 {
     unsigned char byte = 0;
-    if (read(ends[0], &byte, 1) == 1 && number == 0)
-        number = byte;
+    if (read(ends[0], &byte, 1) == 1 && m_number == 0)
+        m_number = byte;
     QCoreApplication::quit();
 }

@@ -30,7 +30,7 @@ public:
     QuitSignals &operator=(const QuitSignals &) = delete;
 
     // The signal that ended the loop, or 0.
-    int received() const { return number; }
+    int received() const { return m_number; }
 
     // Where a signal ended the loop, ends the program by it, as its default action would have,
     // so that the parent sees the signal; otherwise returns.
@@ -41,7 +41,7 @@ private:
 
     std::array<int, 2> ends{-1, -1};
     // The signals caught, each with the action found before.
-    std::vector<std::pair<int, struct sigaction>> handled;
-    QSocketNotifier *notifier = nullptr;
-    int number = 0;
+    std::vector<std::pair<int, struct sigaction>> m_handled;
+    QSocketNotifier *m_notifier = nullptr;
+    int m_number = 0;
 };

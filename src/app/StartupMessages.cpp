@@ -58,7 +58,7 @@ QString environment()
 
 // Taken now: libwayland takes WAYLAND_SOCKET out of the environment once it has read it.
 StartupMessages::StartupMessages()
-    : mainThread(std::this_thread::get_id()), named(environment())
+    : m_mainThread(std::this_thread::get_id()), m_named(environment())
 {
     const std::lock_guard<std::mutex> held(lock);
     active = this;
@@ -78,7 +78,7 @@ void StartupMessages::release()
         if (active != this)
             return;
         active = nullptr;
-        released.swap(this->held);
+        released.swap(this->m_held);
     }
     qInstallMessageHandler(handedOn);
     for (const Message &message : released)
@@ -96,12 +96,12 @@ void StartupMessages::handle(QtMsgType type, const QMessageLogContext &context, 
     // A display connection that breaks while it is made is a display that cannot be opened.
     // Qt ends the process right after such a warning, with nothing said.
     if (type == QtFatalMsg || DisplayLoss::says(text)) {
-        active->held.push_back(std::move(message));
+        active->m_held.push_back(std::move(message));
         active->fail(text);
     }
     // What another thread says is passed on at once: Qt may end the process from there.
-    if (type != QtDebugMsg && fromPlatform(message.category) && std::this_thread::get_id() == active->mainThread)
-        active->held.push_back(std::move(message));
+    if (type != QtDebugMsg && fromPlatform(message.category) && std::this_thread::get_id() == active->m_mainThread)
+        active->m_held.push_back(std::move(message));
     else
         pass(message);
 }
@@ -119,7 +119,7 @@ void StartupMessages::fail(const QString &last) const
     // plugin could not be loaded: that note is the reason only where the plugin gave none.
     QStringList reasons;
     bool explained = false;
-    for (const Message &message : held) {
+    for (const Message &message : m_held) {
         if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
             reasons << reason(message.text);
             explained = true;
@@ -133,7 +133,7 @@ void StartupMessages::fail(const QString &last) const
     if (reasons.isEmpty())
         reasons << reason(last.section(u'\n', 0, 0).section(QStringLiteral(". "), 0, 0));
     const QString line = QStringLiteral("tivelo: cannot open a display: ") + reasons.join(QStringLiteral("; ")) +
-                         QStringLiteral(" (") + named + QStringLiteral(")\n");
+                         QStringLiteral(" (") + m_named + QStringLiteral(")\n");
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Not exit(): the application object is half made, and nothing of the game is there to save.

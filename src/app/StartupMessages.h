@@ -44,8 +44,8 @@ private:
     // Says why with what is held, the last message among it, and ends the program.
     [[noreturn]] void fail(const QString &last) const;
 
-    std::thread::id mainThread;
+    std::thread::id m_mainThread;
     // The variables that tell Qt which display to open, as they were.
-    QString named;
-    std::vector<Message> held;
+    QString m_named;
+    std::vector<Message> m_held;
 };

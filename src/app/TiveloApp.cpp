@@ -91,7 +91,7 @@ TiveloApp::TiveloApp(int &argc, char **argv)
 
 void TiveloApp::setLaunchOptions(const tivelo::LaunchOptions &options)
 {
-    launch = options;
+    m_launch = options;
 }
 
 std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
@@ -107,10 +107,10 @@ std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
 {
     auto screen = std::make_unique<MainScreen>(std::move(ujscie));
     screen->setWindowTitle(QStringLiteral("Tivelo"));
-    if (launch.pad.value_or(FirstTouch::touchscreenListed()))
+    if (m_launch.pad.value_or(FirstTouch::touchscreenListed()))
         screen->show_pad();
-    else if (!launch.pad)
+    else if (!m_launch.pad)
         screen->show_pad_at_first_touch();
-    screen->set_full_screen(launch.fullScreen);
+    screen->set_full_screen(m_launch.fullScreen);
     return screen;
 }

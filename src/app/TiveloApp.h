@@ -35,5 +35,5 @@ public:
     std::unique_ptr<MainScreen> build(tivelo::Gra::Ujscie ujscie) const;
 
 private:
-    tivelo::LaunchOptions launch;
+    tivelo::LaunchOptions m_launch;
 };

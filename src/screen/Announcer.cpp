@@ -16,9 +16,9 @@ Announcer::Announcer(QWidget *parent)
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    line = new QWidget(this);
-    line->setGeometry(0, 0, 0, 0);
-    line->hide();
+    m_line = new QWidget(this);
+    m_line->setGeometry(0, 0, 0, 0);
+    m_line->hide();
 #endif
 }
 
@@ -48,13 +48,13 @@ void Announcer::say(const QString &text)
     });
 #else
     // A later text in the same pass takes the place of this one: the widget is shown once.
-    line->hide();
-    line->setAccessibleName(text);
+    m_line->hide();
+    m_line->setAccessibleName(text);
     QTimer::singleShot(0, this, [this] {
-        if (line->isVisible())
+        if (m_line->isVisible())
             return;
-        line->show();
-        Q_EMIT said(line->accessibleName());
+        m_line->show();
+        Q_EMIT said(m_line->accessibleName());
     });
 #endif
 }

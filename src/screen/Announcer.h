@@ -32,5 +32,5 @@ Q_SIGNALS:
     void said(const QString &text);
 
 private:
-    QWidget *line = nullptr;
+    QWidget *m_line = nullptr;
 };

@@ -18,7 +18,7 @@ constexpr quint32 DIGIT_ROW_ONE = 10;
 
 DigitRowShortcuts::DigitRowShortcuts(const QList<QAbstractButton *> &buttons, QObject *parent)
     : QObject(parent)
-    , buttons(buttons)
+    , m_buttons(buttons)
 {
     // Keys go to whichever widget has the focus, the entry most of the time, which would take
     // Alt+"&" as text: only an application-wide filter sees them first.
@@ -27,17 +27,17 @@ DigitRowShortcuts::DigitRowShortcuts(const QList<QAbstractButton *> &buttons, QO
 
 bool DigitRowShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || buttons.isEmpty())
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || m_buttons.isEmpty())
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
     if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::AltModifier)
         return false;
     const qint64 index = qint64(key->nativeScanCode()) - DIGIT_ROW_ONE;
-    if (index < 0 || index >= buttons.size())
+    if (index < 0 || index >= m_buttons.size())
         return false;
-    if (static_cast<QWidget *>(watched)->window() != buttons.front()->window())
+    if (static_cast<QWidget *>(watched)->window() != m_buttons.front()->window())
         return false;
     // As a shortcut does it: the button shows itself pressed, and the focus stays where it is.
-    buttons[index]->animateClick();
+    m_buttons[index]->animateClick();
     return true;
 }

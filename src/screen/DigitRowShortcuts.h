@@ -25,5 +25,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QList<QAbstractButton *> buttons;
+    QList<QAbstractButton *> m_buttons;
 };

@@ -27,11 +27,11 @@ bool fromTouchscreen(const QEvent *event)
 
 FirstTouch::FirstTouch(QObject *parent)
     : QObject(parent)
-    , poll(new QTimer(this))
+    , m_poll(new QTimer(this))
 {
     QCoreApplication::instance()->installEventFilter(this);
-    connect(poll, &QTimer::timeout, this, &FirstTouch::lookForTouchscreen);
-    poll->start(POLL_MS);
+    connect(m_poll, &QTimer::timeout, this, &FirstTouch::lookForTouchscreen);
+    m_poll->start(POLL_MS);
 }
 
 bool FirstTouch::touchscreenListed()
@@ -46,7 +46,7 @@ bool FirstTouch::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::TouchBegin:
-        touching = touching || fromTouchscreen(event);
+        m_touching = m_touching || fromTouchscreen(event);
         break;
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
@@ -62,14 +62,14 @@ bool FirstTouch::eventFilter(QObject *watched, QEvent *event)
 void FirstTouch::lookForTouchscreen()
 {
     // A touch under way is told at its end, so that nothing moves under the finger.
-    if (!touching && touchscreenListed())
+    if (!m_touching && touchscreenListed())
         tell();
 }
 
 void FirstTouch::tell()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    poll->stop();
-    touching = false;
+    m_poll->stop();
+    m_touching = false;
     Q_EMIT touched();
 }

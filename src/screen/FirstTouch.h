@@ -36,6 +36,6 @@ private Q_SLOTS:
 private:
     void tell();
 
-    QTimer *poll = nullptr;
-    bool touching = false;
+    QTimer *m_poll = nullptr;
+    bool m_touching = false;
 };
