@@ -5,6 +5,7 @@
 #include "TiveloApp.h"
 
 #include "Announcer.h"
+#include "Faces.h"
 #include "FirstTouch.h"
 #include "MainScreen.h"
 #include "pictures.h"
@@ -22,9 +23,6 @@
 #include <utility>
 
 namespace {
-
-// Asked for by family, so that the game's look does not depend on the desktop's default face.
-const QString FONT_FAMILY = QStringLiteral("Comic Neue");
 
 // The colours of Qt's own light palette, as a desktop without a theme of its own shows the game,
 // given one by one: a desktop's palette, a dark one above all, would turn the tiles' numbers and
@@ -80,7 +78,8 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     // nothing. Tooltips keep the desktop's face.
     QToolTip::setFont(font());
     QFont face = font();
-    face.setFamily(FONT_FAMILY);
+    // Asked for by family, so that the game's look does not depend on the desktop's default face.
+    face.setFamily(tivelo::faces().front().family);
     setFont(face);
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Tivelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace tivelo {
+
+// A face the game can show its texts in, known by a short name.
+struct Face {
+    QString name;    // as a setting names it: "comic-neue", "andika", "opendyslexic"
+    QString family;  // as fontconfig knows it
+    QString package; // the Debian package that installs it
+};
+
+// Every face the game knows; the first is its own.
+const std::vector<Face> &faces();
+// The face of that name, or none: a name is looked up, never taken as a path or a pattern.
+const Face *findFace(QStringView name);
+// Whether fontconfig has the face itself, not another it would stand in with.
+bool isInstalled(const Face &face);
+
+} // namespace tivelo
