@@ -5,6 +5,7 @@
 #include "Faces.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace tivelo {
 
