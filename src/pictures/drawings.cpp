@@ -15,6 +15,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <array>
 #include <cmath>
 
 namespace tivelo {
@@ -49,6 +50,23 @@ void drawSoftBlob(QPainter &p, QPointF centre, qreal radius, QColor colour)
     p.drawEllipse(centre, radius, radius);
 }
 
+// A hill from the left edge at height `left`, along two curves (two control points and an end
+// each), filled down to the bottom of the background.
+using Curve = std::array<QPointF, 3>;
+
+void drawHill(QPainter &p, qreal left, const Curve &first, const Curve &second, const QColor &colour)
+{
+    QPainterPath hill;
+    hill.moveTo(0, left);
+    hill.cubicTo(first[0], first[1], first[2]);
+    hill.cubicTo(second[0], second[1], second[2]);
+    hill.lineTo(SCENE_SIZE.width(), SCENE_SIZE.height());
+    hill.lineTo(0, SCENE_SIZE.height());
+    hill.closeSubpath();
+    p.setBrush(colour);
+    p.drawPath(hill);
+}
+
 void drawBackground(QPainter &p)
 {
     const QRectF r{QPointF(), QSizeF(SCENE_SIZE)};
@@ -66,26 +84,11 @@ void drawBackground(QPainter &p)
 
     // Two gentle hills along the bottom, slightly darker than the sky so the
     // message area gets darker rather than lighter.
-    QPainterPath back;
-    back.moveTo(0, 455);
-    back.cubicTo(200, 430, 360, 540, 560, 500);
-    back.cubicTo(680, 472, 760, 490, 800, 500);
-    back.lineTo(800, 600);
-    back.lineTo(0, 600);
-    back.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x06, 0x18, 0x28, 90));
-    p.drawPath(back);
-
-    QPainterPath front;
-    front.moveTo(0, 565);
-    front.cubicTo(220, 535, 420, 590, 620, 560);
-    front.cubicTo(710, 547, 770, 552, 800, 558);
-    front.lineTo(800, 600);
-    front.lineTo(0, 600);
-    front.closeSubpath();
-    p.setBrush(withAlpha(DARKEST_BLUE, 110));
-    p.drawPath(front);
+    drawHill(p, 455, Curve{QPointF(200, 430), QPointF(360, 540), QPointF(560, 500)},
+             Curve{QPointF(680, 472), QPointF(760, 490), QPointF(800, 500)}, QColor(0x06, 0x18, 0x28, 90));
+    drawHill(p, 565, Curve{QPointF(220, 535), QPointF(420, 590), QPointF(620, 560)},
+             Curve{QPointF(710, 547), QPointF(770, 552), QPointF(800, 558)}, withAlpha(DARKEST_BLUE, 110));
 }
 
 // --------------------------------------------------------------------- tiles
