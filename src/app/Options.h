@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "SwitchSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,8 @@ struct LaunchOptions {
     // Whether the number pad shows: --keypad, --no-keypad, or as the touchscreens decide.
     std::optional<bool> pad;
     bool fullScreen = false;
+    // Played with switches, by scanning: --switches and the options that go with it.
+    tivelo::SwitchSettings switches;
 };
 
 // What the command line asks for: to play, or only to be told something.

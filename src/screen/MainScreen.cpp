@@ -11,7 +11,9 @@
 #include "MarkupLabel.h"
 #include "NumberPad.h"
 #include "PlatformKeyboard.h"
+#include "ScanGroup.h"
 #include "SceneScale.h"
+#include "SwitchScanner.h"
 #include "WindowFit.h"
 #include "colours.h"
 #include "markup.h"
@@ -51,9 +53,10 @@ const std::array<QString, 3> PLAIN{QStringLiteral("images/green.png"), QStringLi
 const std::array<QString, 3> MARKED{QStringLiteral("images/green_p.png"), QStringLiteral("images/yellow_p.png"),
                                     QStringLiteral("images/red_p.png")};
 
-QWidget *gridPanel(int columns, QWidget *parent)
+template<typename Panel = QWidget>
+Panel *gridPanel(int columns, QWidget *parent)
 {
-    auto *panel = new QWidget(parent);
+    auto *panel = new Panel(parent);
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -139,7 +142,8 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     // In the application's face, which TiveloApp chooses.
     const QFont font = this->font();
 
-    poziomy = gridPanel(4, this);
+    // The tiles are one group to switch scanning.
+    poziomy = gridPanel<ScanGroup>(4, this);
     poziomy->setObjectName(QStringLiteral("poziomy"));
     poziomy->setGeometry(LEVEL_ROW);
     // One level is selected at a time; the group keeps the tiles' checked states, which a screen reader tells.
@@ -153,6 +157,7 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     for (QWidget *cell : {static_cast<QWidget *>(label_level), static_cast<QWidget *>(b1),
                           static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
         addCell(poziomy, cell);
+    poziomy->setItems({b1, b2, b3});
     gra.rozmiar_kafelka(b1->width(), b1->height());
     mark_level(1);
     new DigitRowShortcuts({b1, b2, b3}, this);
@@ -275,6 +280,12 @@ void MainScreen::show_pad()
     // fit; in full screen it keeps its size and fits the wider scene in.
     window_fit->fit();
     platform_keyboard->giveWayToPad();
+}
+
+void MainScreen::use_switches(const SwitchSettings &settings)
+{
+    show_pad();
+    new SwitchScanner(settings, QList<ScanGroup *>{poziomy} + pad->rows(), scale, announcer, this);
 }
 
 void MainScreen::show_pad_at_first_touch()

@@ -6,6 +6,7 @@
 
 #include "Gra.h"
 #include "SceneBackground.h"
+#include "SwitchSettings.h"
 #include "scene.h"
 
 #include <QStringList>
@@ -24,6 +25,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ScanGroup;
 class SceneScale;
 class WindowFit;
 
@@ -53,6 +55,8 @@ public:
     void show_pad_at_first_touch();
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
     QSize scene_size() const;
+    // Plays with switches (SwitchScanner), on the number pad, which shows.
+    void use_switches(const tivelo::SwitchSettings &settings);
 
 public Q_SLOTS:
     // Full screen, the scene scaled to fill it; otherwise the window at its own size.
@@ -84,7 +88,7 @@ private:
     tivelo::Gra gra;
     SceneBackground background{QStringLiteral("images/rec833.png")};
 
-    QWidget *poziomy = nullptr;
+    ScanGroup *poziomy = nullptr;
     QLabel *label_level = nullptr;
     LevelButton *b1 = nullptr;
     LevelButton *b2 = nullptr;
