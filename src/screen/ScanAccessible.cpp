@@ -36,9 +36,9 @@ void ScanAccessible::setHighlighted(QWidget *widget, bool highlighted)
     if (!widget || widget->property(HIGHLIGHTED).toBool() == highlighted)
         return;
     widget->setProperty(HIGHLIGHTED, highlighted);
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(widget, changed);
+    // Qt tells AT-SPI of "selected" on a selection event, with the state the interface gives; a
+    // state change event it tells only of a few other states.
+    QAccessibleEvent event(widget, highlighted ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
 }
 

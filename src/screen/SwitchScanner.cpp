@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <utility>
+
 SwitchScanner::SwitchScanner(const tivelo::SwitchSettings &settings, const QList<ScanGroup *> &groups,
                              const SceneScale *scale, Announcer *announcer, QWidget *scene)
     : QObject(scene)
@@ -60,11 +62,15 @@ int SwitchScanner::switchOf(int key) const
 bool SwitchScanner::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    // Only keys from the keyboard: the pad's keys send theirs to the entry, the check key Return.
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !event->spontaneous() || !watched->isWidgetType()
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType()
         || static_cast<QWidget *>(watched)->window() != m_scene->window())
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
+    // Only keys from a keyboard (a switch interface is one): the pad's keys send theirs to the
+    // entry, the check key Return, with no code of a keyboard's. A keyboard's key is spontaneous,
+    // or, held back for a screen reader and sent on by Qt, keeps its code.
+    if (!event->spontaneous() && key->nativeScanCode() == 0)
+        return false;
     const int index = switchOf(key->key());
     if (index < 0)
         return false;
@@ -154,9 +160,9 @@ void SwitchScanner::highlight()
     QWidget *now = m_stopped ? nullptr : widgetAt(m_order.position());
     if (now == m_highlighted)
         return;
-    ScanAccessible::setHighlighted(m_highlighted, false);
-    m_highlighted = now;
+    // The new one first: an assistive program never sees nothing highlighted while it moves.
     ScanAccessible::setHighlighted(now, true);
+    ScanAccessible::setHighlighted(std::exchange(m_highlighted, now), false);
     m_frame->frame(now ? framedAt(m_order.position()) : QList<QWidget *>());
     if (now)
         m_announcer->say(now->accessibleName());
