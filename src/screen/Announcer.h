@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QAccessibleInterface;
+class QLabel;
 class QObject;
 class QString;
 
@@ -33,4 +34,5 @@ Q_SIGNALS:
 
 private:
     QWidget *m_line = nullptr;
+    QLabel *m_text = nullptr;
 };

@@ -180,6 +180,7 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     addCell(srodek, wynik);
     tekst_rownania();
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
+    connect(wynik, &QLineEdit::textChanged, this, [this] { label_entry(true); });
     platform_keyboard = new PlatformKeyboard(wynik);
 
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
@@ -398,10 +399,16 @@ void MainScreen::show_keyboard()
 
 void MainScreen::ustaw_poziom(QAbstractButton *button)
 {
+    label_entry(true);
     const int val = static_cast<LevelButton *>(button)->val();
     gra.ustaw_poziom(val);
     mark_level(val);
     tekst_rownania();
+    // A braille display shows the level's announcement for a while, then the entry's line as it
+    // was before: an entry emptied already gets a change of its own, nothing drawn or spoken, so
+    // that the line it shows again is the new equation's.
+    if (wynik->text().isEmpty())
+        wynik->setText(QStringLiteral(" "));
     wynik->clear();
     komunikat->setMarkupText(QString());
     show_feedback(NONE);
@@ -410,6 +417,7 @@ void MainScreen::ustaw_poziom(QAbstractButton *button)
 
 void MainScreen::sprawdzenie_wyniku()
 {
+    label_entry(true);
     const bool dobrze = gra.sprawdzenie_wyniku(utf8(wynik->text()));
     const Outcome &outcome = dobrze ? RIGHT : WRONG;
     komunikat->setMarkup(true);
@@ -442,7 +450,18 @@ bool MainScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == wynik && event->type() == QEvent::FocusIn)
         wynik->setAccessibleDescription(spoken_equation());
+    if (watched == wynik && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        label_entry(false);
     return QWidget::eventFilter(watched, event);
+}
+
+// A braille display shows the entry as its label, or else its name, and its text: labelled by
+// the equation it reads "7+5= 12". As it takes the focus the screen reader speaks the same label
+// or name, and the entry is "Answer", the equation said after it; once the player has typed or
+// answered in it, it is labelled by the equation until it loses the focus.
+void MainScreen::label_entry(bool by_equation)
+{
+    text_rownania->setBuddy(by_equation ? wynik : nullptr);
 }
 
 void MainScreen::paintEvent(QPaintEvent *event)

@@ -81,6 +81,8 @@ private:
     void mark_level(int val);
     void show_feedback(const tivelo::Outcome &outcome);
     QString spoken_equation() const;
+    // Whether a screen reader takes the equation for the entry's label.
+    void label_entry(bool by_equation);
     // Puts the pad where pad_place says, at scale 1.
     void lay_out_pad();
 
