@@ -54,6 +54,6 @@ std::optional<ScanOrder::Position> ScanOrder::choose()
         }
         chosen.item = 0;
     }
-    m_position = {m_groups[std::size_t(chosen.group)].resume[std::size_t(chosen.item)], NONE};
+    m_position = {resumeGroup(chosen), NONE};
     return chosen;
 }

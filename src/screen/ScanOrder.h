@@ -40,6 +40,8 @@ public:
     Position position() const { return m_position; }
     int groupCount() const { return int(m_groups.size()); }
     int itemCount(int group) const { return m_groups[std::size_t(group)].items; }
+    // The group the highlight goes to once the item is chosen.
+    int resumeGroup(Position item) const { return m_groups[std::size_t(item.group)].resume[std::size_t(item.item)]; }
 
     // One step on: to the next group, round to the first after the last; inside a group to its
     // next item, and after its last back to the group.
