@@ -62,25 +62,30 @@ struct Parser {
                             QCoreApplication::translate("Options", "Fill the screen, the game scaled up to fit (F11 toggles).")};
     QCommandLineOption switches{
         QStringLiteral("switches"),
+        //: --help's text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.
         QCoreApplication::translate("Options", "Play with switches: a highlight goes over the level tiles and the number pad's rows and keys, "
                                                "and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, "
                                                "the second chooses."),
         QStringLiteral("1|2")};
     QCommandLineOption switchKeys{
         QStringLiteral("switch-keys"),
+        //: --help's text for --switch-keys KEYS. "Space,Return" are key names as typed on the command line: keep them in English.
         QCoreApplication::translate("Options", "The keys the switches send, by name, with a comma between (default: Space,Return). "
                                                "With two switches, the first moves and the second chooses."),
         QStringLiteral("KEYS")};
     QCommandLineOption scanInterval{
         QStringLiteral("scan-interval"),
+        //: --help's text for --scan-interval MS.
         QCoreApplication::translate("Options", "With one switch, how long the highlight stays on each group or key, in milliseconds (default: 1500)."),
         QStringLiteral("MS")};
     QCommandLineOption scanRounds{
         QStringLiteral("scan-rounds"),
+        //: --help's text for --scan-rounds N. A round: the highlight has been on every group once.
         QCoreApplication::translate("Options", "With one switch, how many rounds the highlight goes with no press before it stops until the next press (default: 3)."),
         QStringLiteral("N")};
     QCommandLineOption switchLockout{
         QStringLiteral("switch-lockout"),
+        //: --help's text for --switch-lockout MS: against a shaking hand's second press.
         QCoreApplication::translate("Options", "How long after a press another press is ignored, in milliseconds (default: 250)."),
         QStringLiteral("MS")};
 
@@ -122,6 +127,7 @@ struct Parser {
         if (!parser.isSet(switches)) {
             for (const QCommandLineOption *option : {&switchKeys, &scanInterval, &scanRounds, &switchLockout}) {
                 if (parser.isSet(*option))
+                    //: A mistake on the command line. %1: the option's name, as "scan-interval"; the options stay in English.
                     return QCoreApplication::translate("Options", "--%1 is for play with switches; give --switches 1 or 2 with it.")
                         .arg(option->names().front());
             }
@@ -129,8 +135,10 @@ struct Parser {
         }
         const QString count = parser.value(switches);
         if (count != QLatin1String("1") && count != QLatin1String("2"))
+            //: A mistake on the command line. %1: the value given.
             return QCoreApplication::translate("Options", "--switches takes 1 or 2, not '%1'.").arg(count);
         if (parser.isSet(withoutPad))
+            //: A mistake on the command line: both options given.
             return QCoreApplication::translate("Options", "--switches plays on the number pad, which --no-keypad hides.");
         const struct {
             const QCommandLineOption &option;
@@ -139,6 +147,7 @@ struct Parser {
         } numbers[] = {{scanInterval, MIN_INTERVAL_MS, MAX_INTERVAL_MS}, {scanRounds, 1, MAX_ROUNDS}, {switchLockout, 0, MAX_LOCKOUT_MS}};
         for (const auto &number : numbers) {
             if (parser.isSet(number.option) && !wholeNumber(parser.value(number.option), number.low, number.high))
+                //: A mistake on the command line. %1: the option, as "scan-interval"; %2 and %3: the bounds; %4: the value given.
                 return QCoreApplication::translate("Options", "--%1 takes a whole number from %2 to %3, not '%4'.")
                     .arg(number.option.names().front())
                     .arg(number.low)
@@ -150,12 +159,15 @@ struct Parser {
             for (const QString &name : parser.value(switchKeys).split(QLatin1Char(','))) {
                 const std::optional<Qt::Key> key = keyNamed(name);
                 if (!key)
+                    //: A mistake on the command line. %1: what was given as a key's name.
                     return QCoreApplication::translate("Options", "--switch-keys: '%1' is not the name of a key.").arg(name.trimmed());
                 if (keys.contains(*key))
+                    //: A mistake on the command line. %1: the key's name as given.
                     return QCoreApplication::translate("Options", "--switch-keys names the key '%1' twice.").arg(name.trimmed());
                 keys << *key;
             }
             if (count == QLatin1String("2") && keys.size() != 2)
+                //: A mistake on the command line.
                 return QCoreApplication::translate("Options", "With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.");
         }
         return QString();
