@@ -22,6 +22,7 @@
 #include "spokenequation.h"
 #include "textfit.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
@@ -452,16 +453,29 @@ bool MainScreen::eventFilter(QObject *watched, QEvent *event)
         wynik->setAccessibleDescription(spoken_equation());
     if (watched == wynik && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         label_entry(false);
+    // Before the key's text, so that the screen reader shows that beside the equation.
+    if (watched == wynik && event->type() == QEvent::KeyPress)
+        label_entry(true);
     return QWidget::eventFilter(watched, event);
 }
 
 // A braille display shows the entry as its label, or else its name, and its text: labelled by
 // the equation it reads "7+5= 12". As it takes the focus the screen reader speaks the same label
 // or name, and the entry is "Answer", the equation said after it; once the player has typed or
-// answered in it, it is labelled by the equation until it loses the focus.
+// answered in it, it is labelled by the equation until it loses the focus. The description then
+// goes, which newer screen readers show after the text, and which would tell the equation of the
+// time the entry took the focus; emptied, it is not spoken.
 void MainScreen::label_entry(bool by_equation)
 {
+    if ((text_rownania->buddy() == wynik) == by_equation)
+        return;
     text_rownania->setBuddy(by_equation ? wynik : nullptr);
+    if (by_equation && !wynik->accessibleDescription().isEmpty())
+        wynik->setAccessibleDescription(QString());
+    // Newer screen readers keep what they know of the relations between widgets until their
+    // children change; a reorder of the row tells it, as nothing else does, and says nothing.
+    QAccessibleEvent reorder(srodek, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
 }
 
 void MainScreen::paintEvent(QPaintEvent *event)

@@ -29,10 +29,10 @@ SwitchScanner::SwitchScanner(const tivelo::SwitchSettings &settings, const QList
     Q_ASSERT(m_groups.size() == m_order.groupCount());
     QAccessible::installFactory(ScanAccessible::factory);
     for (ScanGroup *group : m_groups) {
-        ScanAccessible::takeOver(group);
-        for (QAbstractButton *item : group->items())
-            ScanAccessible::takeOver(item);
         const QList<QAbstractButton *> items = group->items();
+        ScanAccessible::takeOver(group);
+        for (QAbstractButton *item : items)
+            ScanAccessible::takeOver(item);
         if (items.size() == 3) {
             //: Said as switch scanning highlights a row of the number pad: the names of its three keys, in order, as "7 8 9" or "minus 0 erase".
             group->setAccessibleName(tr("%1 %2 %3").arg(items[0]->accessibleName(), items[1]->accessibleName(),
@@ -157,14 +157,14 @@ QList<QWidget *> SwitchScanner::framedAt(ScanOrder::Position position) const
 
 void SwitchScanner::highlight()
 {
-    QWidget *now = m_stopped ? nullptr : widgetAt(m_order.position());
-    if (now == m_highlighted)
+    QWidget *next = m_stopped ? nullptr : widgetAt(m_order.position());
+    if (next == m_highlighted)
         return;
     // The new one first: an assistive program never sees nothing highlighted while it moves.
-    ScanAccessible::setHighlighted(now, true);
-    ScanAccessible::setHighlighted(std::exchange(m_highlighted, now), false);
-    m_frame->frame(now ? framedAt(m_order.position()) : QList<QWidget *>());
-    if (now)
-        m_announcer->say(now->accessibleName());
-    Q_EMIT highlightChanged(now);
+    ScanAccessible::setHighlighted(next, true);
+    ScanAccessible::setHighlighted(std::exchange(m_highlighted, next), false);
+    m_frame->frame(next ? framedAt(m_order.position()) : QList<QWidget *>());
+    if (next)
+        m_announcer->say(next->accessibleName());
+    Q_EMIT highlightChanged(next);
 }
