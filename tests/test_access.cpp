@@ -257,10 +257,10 @@ void TestAccess::answerIsHeard()
         if (!right)
             QCOMPARE(spoken(), before);
         // Never the new equation while the entry keeps the focus, or the screen reader would say
-        // it a second time: gone once answered, the equation labelling the entry instead (for a
-        // braille display); read anew when the entry takes the focus again.
+        // it a second time: the old one stays, and goes with it; the equation labels the entry
+        // instead (for a braille display). Read anew when the entry takes the focus again.
         QVERIFY(entry()->hasFocus());
-        QCOMPARE(description(), QString());
+        QCOMPARE(description(), right ? QString() : before);
         const auto labels = face(entry())->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.front().first->text(QAccessible::Name), child<QLabel>(QStringLiteral("text_rownania"))->text());

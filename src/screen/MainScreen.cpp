@@ -22,7 +22,6 @@
 #include "spokenequation.h"
 #include "textfit.h"
 
-#include <QAccessible>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
@@ -385,6 +384,10 @@ void MainScreen::mark_level(int val)
 void MainScreen::tekst_rownania()
 {
     text_rownania->setText(QString::fromStdString(zapis_rownania(gra.x(), gra.dzialanie(), gra.y())));
+    // Newer screen readers show the description on a braille display too: the equation it told
+    // goes with it, the announcement telling the new one.
+    if (!wynik->accessibleDescription().isEmpty())
+        wynik->setAccessibleDescription(QString());
 }
 
 QString MainScreen::spoken_equation() const
@@ -462,20 +465,10 @@ bool MainScreen::eventFilter(QObject *watched, QEvent *event)
 // A braille display shows the entry as its label, or else its name, and its text: labelled by
 // the equation it reads "7+5= 12". As it takes the focus the screen reader speaks the same label
 // or name, and the entry is "Answer", the equation said after it; once the player has typed or
-// answered in it, it is labelled by the equation until it loses the focus. The description then
-// goes, which newer screen readers show after the text, and which would tell the equation of the
-// time the entry took the focus; emptied, it is not spoken.
+// answered in it, it is labelled by the equation until it loses the focus.
 void MainScreen::label_entry(bool by_equation)
 {
-    if ((text_rownania->buddy() == wynik) == by_equation)
-        return;
     text_rownania->setBuddy(by_equation ? wynik : nullptr);
-    if (by_equation && !wynik->accessibleDescription().isEmpty())
-        wynik->setAccessibleDescription(QString());
-    // Newer screen readers keep what they know of the relations between widgets until their
-    // children change; a reorder of the row tells it, as nothing else does, and says nothing.
-    QAccessibleEvent reorder(srodek, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
 }
 
 void MainScreen::paintEvent(QPaintEvent *event)
