@@ -17,6 +17,15 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 game=${1:?usage: braille.sh PATH/TO/tivelo}
 command -v brltty >/dev/null || { echo "FAIL: brltty is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
+# The lines are Orca 43's (Debian 12). Orca 48 writes the entry's description after its text and
+# keeps the relations between widgets for up to a minute, so that the entry's line is
+# "Answer 18 $l 8 plus 9 equals" and, after an answer, "Answer  $l": not these lines.
+# "43.1" here, "Orca version 48.1, AT-SPI2 version: 2.56.2" there.
+orca_version=$(orca --version 2>/dev/null | grep -o '[0-9]\+' | head -n 1 || true)
+if [[ $orca_version != 43 ]]; then
+    echo "SKIP: the lines checked are Orca 43's; this is Orca ${orca_version:-of no known version}"
+    exit 77
+fi
 
 # The display, started before Orca, which finds it at start through BrlAPI, on a socket named
 # after the X display so that tests beside this one have their own.
