@@ -206,9 +206,10 @@ keys)
     ask wait '7 8 9'
     look
     # Digits from the keyboard, then Space and Enter as the switches: into 4 5 6, then its 4.
+    # (The keypad's Enter is Orca's own "where am I", which Orca keeps.)
     xdotool type 12
     ask walk '4 5 6' space
-    ask press KP_Enter
+    ask choose '4 5 6' Return
     ask wait 4
     xdotool type 3
     ask choose 4 Return
