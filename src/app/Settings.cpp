@@ -285,16 +285,15 @@ QString applySetting(LaunchOptions &options, const Setting &setting)
 
 QStringList settingsFiles()
 {
-    // The user's file where QSettings writes it, were it ever to write.
-    QStringList files{QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tivelo"),
-                                QStringLiteral("tivelo"))
-                          .fileName()};
-    // The user's folder first, then XDG_CONFIG_DIRS. A relative folder would be one below
-    // wherever the game was started from: none is read.
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    for (qsizetype i = 1; i < folders.size(); ++i)
-        if (QDir::isAbsolutePath(folders[i]))
-            files << QDir::cleanPath(folders[i] + QStringLiteral("/tivelo/tivelo.conf"));
+    // The folders QSettings(NativeFormat, UserScope, "tivelo", "tivelo") reads from, the user's
+    // first, each file read on its own so that a warning can name it. Not through such a
+    // QSettings: it would parse every file at once, and QSettings keeps what it has parsed, so
+    // that a file's format error would no longer be told. A relative folder in XDG_CONFIG_DIRS
+    // would be one below wherever the game was started from: none is read.
+    QStringList files;
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        if (QDir::isAbsolutePath(folder))
+            files << QDir::cleanPath(folder + QStringLiteral("/tivelo/tivelo.conf"));
     files.removeDuplicates();
     return files;
 }
