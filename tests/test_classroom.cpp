@@ -127,6 +127,8 @@ void TestClassroom::levels()
         QCOMPARE(screen->level_allowed(val), can);
         QCOMPARE(button->isEnabled(), can);
         QCOMPARE(bool(QAccessible::queryAccessibleInterface(button)->state().disabled), !can);
+        // Flat review reads no state but the name.
+        QCOMPARE(button->accessibleName(), (can ? QStringLiteral("Level %1") : QStringLiteral("Level %1, not available")).arg(val));
         QCOMPARE(button->isChecked(), val == start);
         QCOMPARE(button->normalPicture() == QLatin1String(MARKED[val - 1]), val == start);
         QCOMPARE(button->focusPolicy() == Qt::TabFocus, val == start);

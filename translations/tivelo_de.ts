@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Stufe %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Stufe %1, nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>

@@ -387,7 +387,12 @@ LevelButton *MainScreen::make_level_button(int val, QWidget *parent)
     auto *button = new LevelButton(val, parent);
     button->setObjectName(QStringLiteral("b%1").arg(val));
     //: The screen reader's name for a level tile, also said when the level is chosen.
-    button->setAccessibleName(tr("Level %1").arg(val));
+    const QString name = tr("Level %1").arg(val);
+    //: The screen reader's name for a level tile that cannot be chosen today.
+    const QString locked = tr("Level %1, not available").arg(val);
+    // That a tile cannot be pressed a screen reader tells by its state only where it shows the
+    // focus, which a disabled tile never takes; its flat review reads the name.
+    button->setAccessibleName(level_allowed(val) ? name : locked);
     button->setToolTip(levelDescription(val));
     // A button's own shortcut clicks it without taking the focus from the entry.
     button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + val)));
