@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and
 # those that test put them back, in the same folder.
 
-.PHONY: run test test-tsan test-release memcheck tidy build images bench package screenshot po translations translations-check clean
+.PHONY: run test test-tsan test-release autopkgtest memcheck tidy build images bench package screenshot po translations translations-check clean
 
 run:
 	scripts/install-deps.sh run
@@ -54,6 +54,14 @@ RELEASE ?= trixie
 TARGET ?= test
 test-release:
 	JOBS=$(JOBS) scripts/test-release.sh $(RELEASE) $(TARGET)
+
+# The package's own test (debian/tests) as Debian runs it: autopkgtest over the source package
+# and the .deb that make package builds, on this machine itself (its null virtualisation server),
+# which installs the .deb and the test's packages here. So it is for a pristine root:
+# make test-release RELEASE=trixie TARGET=autopkgtest.
+autopkgtest: package
+	scripts/install-deps.sh autopkgtest
+	autopkgtest $(PKG_BUILD)/tivelo_*.dsc $(PKG_BUILD)/tivelo_*.deb -- null
 
 # Valgrind over a 1000-answer session of the soak test; fails on any error or definite leak.
 # Qt 6.4 and fontconfig report none here, so there is no suppression file.
