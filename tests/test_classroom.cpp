@@ -14,6 +14,7 @@
 #include "TiveloApp.h"
 #include "Translations.h"
 #include "child.h"
+#include "pictures.h"
 #include "rules.h"
 
 #include <QAccessible>
@@ -23,7 +24,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointingDevice>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -61,6 +64,7 @@ private Q_SLOTS:
     void kiosk();
     void shown_data();
     void shown();
+    void picturesShared();
 
 private:
     void build(const QStringList &arguments);
@@ -342,6 +346,25 @@ void TestClassroom::shown()
     for (const char *name : {"label_level", "text_rownania", "wynik", "b4", "b2"}) {
         const QWidget *widget = ::child<QWidget>(*screen, name);
         QCOMPARE(QFontInfo(widget->font()).family(), family);
+    }
+}
+
+// Every picture at its own size is shown from the program's own pages, where every copy of the
+// program shares it, and is the same pixels as its PNG decoded.
+void TestClassroom::picturesShared()
+{
+    for (const QString &name : QStringLiteral(TIVELO_PICTURES).split(u' ')) {
+        const QString path = QStringLiteral("images/%1.png").arg(name);
+        const QResource stored(QStringLiteral(":/raw/images/%1.raw").arg(name));
+        QVERIFY2(stored.isValid(), qPrintable(name));
+        const auto *begin = stored.data();
+        const QImage image = tivelo::storedImage(path);
+        QVERIFY2(image.constBits() > begin && image.constBits() < begin + stored.size(), qPrintable(name + " is a copy"));
+        QCOMPARE(image, tivelo::storedForm(tivelo::decodeImage(QStringLiteral(":/") + path)));
+        if (image.format() == QImage::Format_Indexed8)
+            continue;
+        // The pixmap the screen shows it from is no copy either.
+        QCOMPARE(tivelo::loadPicture(path).toImage().constBits(), image.constBits());
     }
 }
 
