@@ -25,7 +25,7 @@ declare -A needs=(
     [package]="${build[*]} build-essential dpkg-dev debhelper appstream"
     [autopkgtest]="autopkgtest"
     [po]="gettext appstream"
-    [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"
+    [bench]="${build[*]} xvfb libx11-dev libxdamage-dev xdotool python3"
     [memcheck]="${build[*]} libgtest-dev valgrind"
     [tidy]="${build[*]} libgtest-dev clang-tidy"
 )
