@@ -74,7 +74,7 @@ QImage mapped(const uchar *data, qint64 size)
     else if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied)
         depth = 32;
     const qint64 bytesPerLine = (qint64(header.width) * depth + 31) / 32 * 4;
-    const qint64 colours = sizeof header + qint64(header.colours) * 4;
+    const qint64 colours = qint64(sizeof header) + qint64(header.colours) * 4;
     if (depth == 0 || header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384 ||
         header.colours > 256 || (depth == 8) != (header.colours > 0) || size != colours + bytesPerLine * header.height)
         return QImage();
