@@ -22,12 +22,19 @@ load_scene() {
     source "$TIVELO_SCENE"
 }
 
-# Asks each process given (empty ones left out) to end, in the order given, and reaps it.
+# Asks each process given (empty ones left out) to end, in the order given, and reaps it; one
+# still there after 5 s is killed, so that a server that hangs on its way out holds up no run.
 stop_pids() {
-    local pid
+    local pid i
     for pid in "$@"; do
         [[ -n $pid ]] || continue
-        kill "$pid" 2>/dev/null || true
+        if kill "$pid" 2>/dev/null; then
+            for ((i = 0; i < 100; i++)); do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.05
+            done
+            kill -KILL "$pid" 2>/dev/null || true
+        fi
         wait "$pid" 2>/dev/null || true
     done
     return 0

@@ -205,8 +205,7 @@ start_game() {
     expect_line "(100, 30)"
 }
 stop_game() {
-    kill "$game_pid"
-    wait "$game_pid" 2>/dev/null || true
+    stop_pids "$game_pid"
     game_pid=''
 }
 read_line() {

@@ -31,35 +31,23 @@ done
 
 BUS_PID='' LAUNCHER_PID='' REGISTRY_PID='' ORCA_PID='' LOG=''
 
-stop_pid() {
-    local pid=$1 i
-    [[ -n $pid ]] || return 0
-    kill "$pid" 2>/dev/null || return 0
-    for ((i = 0; i < 50; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
 # The game first, while the buses it talks to are up; then Orca, the accessibility bus (the
 # launcher's own children with it), the session bus; xsession.sh stops the X server.
 cleanup() {
     local status=$? pid children=()
     set +e
-    stop_pid "$XS_GAME_PID"
+    stop_pids "$XS_GAME_PID"
     XS_GAME_PID=
     stop_orca
-    stop_pid "$REGISTRY_PID"
+    stop_pids "$REGISTRY_PID"
     if [[ -n $LAUNCHER_PID ]]; then
         mapfile -t children < <(pgrep -P "$LAUNCHER_PID" || true)
-        stop_pid "$LAUNCHER_PID"
+        stop_pids "$LAUNCHER_PID"
         for pid in "${children[@]}"; do
             kill "$pid" 2>/dev/null || true
         done
     fi
-    stop_pid "$BUS_PID"
+    stop_pids "$BUS_PID"
     REGISTRY_PID='' LAUNCHER_PID='' BUS_PID=''
     (exit "$status")
     xs_cleanup
@@ -284,8 +272,8 @@ stop_orca() {
     local orca
     [[ -n $ORCA_PID ]] || return 0
     orca=$(pgrep -P "$ORCA_PID" || true)
-    [[ -z $orca ]] || stop_pid "$orca"
-    stop_pid "$ORCA_PID"
+    [[ -z $orca ]] || stop_pids "$orca"
+    stop_pids "$ORCA_PID"
     ORCA_PID=
 }
 
