@@ -342,8 +342,8 @@ class GameLines : public ::testing::TestWithParam<OperationCase>
 };
 
 // Every operation of the game, many times over so that every operation of the level is drawn:
-// the lines it writes, in order, and the state it leaves. The lines the game says it writes
-// (which the screen's tests check the screen against) are the ones it writes.
+// the lines it writes, in order, and the state it leaves. What Gra::linie_rownania and
+// linie_odpowiedzi say an operation writes is held to the same lines.
 TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
 {
     const OperationCase &c = GetParam();
@@ -362,7 +362,7 @@ TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
         case Operation::NewEquation:
             gra.nowe_rownanie();
             want = drawLines(c.level, gra.dzialanie());
-            EXPECT_EQ(lines, Gra::linie_rownania(gra.dzialanie(), gra.poziom()));
+            EXPECT_EQ(Gra::linie_rownania(gra.dzialanie(), gra.poziom()), want);
             break;
         case Operation::LevelSet:
             gra.ustaw_poziom(c.level);
@@ -373,13 +373,13 @@ TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
             want = {std::to_string(expected), std::to_string(expected), drawLines(c.level, Dzialanie::Dodawanie)[0]};
             for (const std::string &line : drawLines(c.level, gra.dzialanie()))
                 want.push_back(line);
-            EXPECT_EQ(lines, Gra::linie_odpowiedzi(expected, std::to_string(expected), true, gra.poziom(), gra.dzialanie()));
+            EXPECT_EQ(Gra::linie_odpowiedzi(expected, std::to_string(expected), true, gra.poziom(), gra.dzialanie()), want);
             break;
         case Operation::WrongAnswer:
             ASSERT_FALSE(gra.sprawdzenie_wyniku(std::to_string(expected) + "0"));
             want = {std::to_string(expected), std::to_string(expected) + "0", "[color=ff3333]Bad :([/color]"};
-            EXPECT_EQ(lines, Gra::linie_odpowiedzi(expected, std::to_string(expected) + "0", false, gra.poziom(),
-                                                   gra.dzialanie()));
+            EXPECT_EQ(Gra::linie_odpowiedzi(expected, std::to_string(expected) + "0", false, gra.poziom(), gra.dzialanie()),
+                      want);
             break;
         case Operation::AnswerWithABreak:
             // The game hands it on as one line.

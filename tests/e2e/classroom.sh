@@ -19,13 +19,11 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
 source "$here/xsession.sh"
+load_scene
 
 mode=${1:?usage: classroom.sh levels|kiosk PATH/TO/tivelo}
 game=${2:?usage: classroom.sh levels|kiosk PATH/TO/tivelo}
 
-fail() { xs_fail "$*"; }
-
-BAD_LINE="[color=ff3333]Bad :([/color]"
 WM_PID=
 # A screenshot kept where TIVELO_SHOTS names a folder, to look at.
 keep_shot() {
@@ -75,15 +73,13 @@ wrong_answer() {
     xs_expect_line "$BAD_LINE"
 }
 
-# --- levels: the tiles' places and their badges in the 800x600 window at the screen's origin.
-TILE_CENTRE_X=([1]=310 [2]=490 [3]=670)
-TILE_CENTRE_Y=110
-
+# --- levels: the 800x600 window at the screen's origin.
 # The level whose tile shows its star badge, 0 when none or several.
 marked_level() {
     local shot=$XS_DIR/marked.png counts n marked=0
     xs_screenshot "$shot"
-    mapfile -t counts < <(xs_count_colors "$shot" 12% 40x40+348+32:white 40x40+528+32:white 40x40+708+32:white)
+    mapfile -t counts < <(xs_count_colors "$shot" 12% "$(xs_region "${STAR[1]}"):white" \
+        "$(xs_region "${STAR[2]}"):white" "$(xs_region "${STAR[3]}"):white")
     for n in 0 1 2; do
         if ((counts[n] >= 200)); then
             ((marked == 0)) || { echo 0; return; }
@@ -125,8 +121,10 @@ expect_level_lines() {
 # How many pixels differ between two pictures, the equation row masked out: its equation is
 # drawn at random and the entry's caret blinks.
 differing_pixels() {
-    local a=$1 b=$2 report
-    local mask=(-fill black -draw 'rectangle 40,220 759,399')
+    local a=$1 b=$2 report x y w h
+    read -r x y w h <<<"$EQUATION"
+    # The equation's cell and the entry's beside it.
+    local mask=(-fill black -draw "rectangle $x,$y $((x + 2 * w - 1)),$((y + h - 1))")
     /usr/bin/convert "$a" "${mask[@]}" "$XS_DIR/a.png"
     /usr/bin/convert "$b" "${mask[@]}" "$XS_DIR/b.png"
     report=$(/usr/bin/compare -metric AE "$XS_DIR/a.png" "$XS_DIR/b.png" null: 2>&1 >/dev/null || true)
@@ -160,16 +158,18 @@ run_levels() {
     keep_shot "$XS_DIR/locked.png" levels-2-3.png
     # Tile 1 is dimmed, tile 2 marked, tile 3 as it always is.
     local tile1 tile3
-    tile1=$(differing_pixels "$XS_DIR/plain.png[180x180+220+20]" "$XS_DIR/locked.png[180x180+220+20]")
-    tile3=$(differing_pixels "$XS_DIR/plain.png[180x180+580+20]" "$XS_DIR/locked.png[180x180+580+20]")
+    tile1=$(differing_pixels "$XS_DIR/plain.png[$(xs_region "${TILE[1]}")]" "$XS_DIR/locked.png[$(xs_region "${TILE[1]}")]")
+    tile3=$(differing_pixels "$XS_DIR/plain.png[$(xs_region "${TILE[3]}")]" "$XS_DIR/locked.png[$(xs_region "${TILE[3]}")]")
     ((tile1 > 10000)) || fail "the locked tile 1 is not dimmed: $tile1 of its pixels differ from the plain window's"
     ((tile3 == 0)) || fail "the allowed tile 3 looks other than in the plain window: $tile3 pixels differ"
 
     # A click on the locked tile, and on the allowed one.
-    xdotool mousemove "${TILE_CENTRE_X[1]}" "$TILE_CENTRE_Y" click 1
+    # shellcheck disable=SC2086 # "X Y"
+    xdotool mousemove ${TILE_CENTRE[1]} click 1
     wrong_answer
     expect_marked 2 "a click on the locked tile 1"
-    xdotool mousemove "${TILE_CENTRE_X[3]}" "$TILE_CENTRE_Y" click 1
+    # shellcheck disable=SC2086 # "X Y"
+    xdotool mousemove ${TILE_CENTRE[3]} click 1
     expect_level_lines 3 "a click on tile 3"
     expect_marked 3 "a click on tile 3"
 
@@ -340,8 +340,10 @@ run_kiosk() {
     command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh test)"
     command -v wmctrl >/dev/null || fail "wmctrl is not installed (scripts/install-deps.sh test)"
     SCREEN=1280x1024
-    # The scene scaled by 1.6 and centred: the message's box.
-    MESSAGE_AREA=460x200+0+726
+    # The scene scaled by 1.6 and centred, 32 px down: the message's box.
+    local x y w h
+    read -r x y w h <<<"$MESSAGE"
+    MESSAGE_AREA=$((w * 16 / 10))x$((h * 16 / 10))+$((x * 16 / 10))+$((32 + y * 16 / 10))
     start_x 1920x1200
     # One monitor of WxH at the X screen's origin, at 96 dpi.
     set_monitor() {

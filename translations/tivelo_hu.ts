@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Right</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a right answer.</extracomment>
+        <translation>Helyes</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a wrong answer.</extracomment>
+        <translation>Hibás</translation>
+    </message>
+    <message>
+        <source>Good :)</source>
+        <extracomment>Shown in green after a right answer; keep the smiley.</extracomment>
+        <translation>Jó :)</translation>
+    </message>
+    <message>
+        <source>Bad :(</source>
+        <extracomment>Shown in red after a wrong answer; keep the smiley.</extracomment>
+        <translation>Rossz :(</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>összeadás</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>kivonás</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>szorzás</translation>
+    </message>
+    <message>
+        <source>multiplication of %1 to %2</source>
+        <extracomment>In a level&apos;s tooltip: products whose factors run from %1 to %2.</extracomment>
+        <translation>szorzás %1 és %2 közötti számokkal</translation>
+    </message>
+    <message>
+        <source>division of up to %1 by %2 to %3</source>
+        <extracomment>In a level&apos;s tooltip: exact divisions of a number up to %1 by a divisor from %2 to %3.</extracomment>
+        <translation>legfeljebb %1 osztása %2 és %3 közötti számokkal</translation>
+    </message>
+    <message>
+        <source>Level %1: numbers %2 to %3; %4</source>
+        <extracomment>A level tile&apos;s tooltip: its number, the range of its numbers, then what it practises.</extracomment>
+        <translatorcomment>The numbers would take endings by their sound (%2-től); &quot;között&quot; needs none.</translatorcomment>
+        <translation>%1. szint: számok %2 és %3 között; %4</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the operations in a level&apos;s tooltip.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Beside the three level tiles, in large letters.</extracomment>
+        <translation>Szint:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
+        <translation>Eredmény</translation>
+    </message>
+    <message>
+        <source>Check ?</source>
+        <extracomment>The button that checks the typed answer.</extracomment>
+        <translation>Ellenőrzés?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The screen reader&apos;s name for the &quot;Check ?&quot; button.</extracomment>
+        <translation>Ellenőrzés</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
+        <translation>%1. szint</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPad</name>
+    <message>
+        <source>minus</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it types a minus sign.</extracomment>
+        <translation>mínusz</translation>
+    </message>
+    <message>
+        <source>erase</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it erases the last character typed.</extracomment>
+        <translation>törlés</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it checks the answer, as Enter does.</extracomment>
+        <translation>ellenőrzés</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Show the number pad beside the game.</source>
+        <translation>Megjeleníti a számbillentyűzetet a játék mellett.</translation>
+    </message>
+    <message>
+        <source>Never show the number pad, even on a touchscreen.</source>
+        <translation>Soha nem jeleníti meg a számbillentyűzetet, érintőképernyőn sem.</translation>
+    </message>
+    <message>
+        <source>Fill the screen, the game scaled up to fit (F11 toggles).</source>
+        <translation>Kitölti a képernyőt, a játékot akkorára nagyítva, hogy kitöltse (F11 vált).</translation>
+    </message>
+    <message>
+        <source>An arithmetic drill game for children.</source>
+        <translation>Számolást gyakoroltató játék gyerekeknek.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Váratlan argumentum: „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenEquation</name>
+    <message>
+        <source>%1 plus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 plusz %2 egyenlő</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 mínusz %2 egyenlő</translation>
+    </message>
+    <message>
+        <source>%1 times %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translatorcomment>Books write &quot;3-szor 4&quot; (háromszor négy), the ending by the number&apos;s sound: -szor, -szer, -ször. Written apart, espeak-ng says &quot;három szor&quot;.</translatorcomment>
+        <translation>%1 szor %2 egyenlő</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: an exact division, %1 and %2 are numbers.</extracomment>
+        <translatorcomment>Books say &quot;osztva kettővel&quot;, the ending by the number&apos;s sound; &quot;per&quot; needs none and children say it too.</translatorcomment>
+        <translation>%1 per %2 egyenlő</translation>
+    </message>
+</context>
+</TS>

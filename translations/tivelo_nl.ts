@@ -1,0 +1,148 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Right</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a right answer.</extracomment>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a wrong answer.</extracomment>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Good :)</source>
+        <extracomment>Shown in green after a right answer; keep the smiley.</extracomment>
+        <translation>Goed :)</translation>
+    </message>
+    <message>
+        <source>Bad :(</source>
+        <extracomment>Shown in red after a wrong answer; keep the smiley.</extracomment>
+        <translation>Fout :(</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>optellen</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>aftrekken</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>vermenigvuldigen</translation>
+    </message>
+    <message>
+        <source>multiplication of %1 to %2</source>
+        <extracomment>In a level&apos;s tooltip: products whose factors run from %1 to %2.</extracomment>
+        <translation>vermenigvuldigen van getallen van %1 tot en met %2</translation>
+    </message>
+    <message>
+        <source>division of up to %1 by %2 to %3</source>
+        <extracomment>In a level&apos;s tooltip: exact divisions of a number up to %1 by a divisor from %2 to %3.</extracomment>
+        <translation>delen van getallen tot en met %1 door getallen van %2 tot en met %3</translation>
+    </message>
+    <message>
+        <source>Level %1: numbers %2 to %3; %4</source>
+        <extracomment>A level tile&apos;s tooltip: its number, the range of its numbers, then what it practises.</extracomment>
+        <translation>Niveau %1: getallen van %2 tot en met %3; %4</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the operations in a level&apos;s tooltip.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Beside the three level tiles, in large letters.</extracomment>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Check ?</source>
+        <extracomment>The button that checks the typed answer.</extracomment>
+        <translation>Nakijken?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The screen reader&apos;s name for the &quot;Check ?&quot; button.</extracomment>
+        <translation>Nakijken</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
+        <translation>Niveau %1</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPad</name>
+    <message>
+        <source>minus</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it types a minus sign.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>erase</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it erases the last character typed.</extracomment>
+        <translation>wissen</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it checks the answer, as Enter does.</extracomment>
+        <translation>nakijken</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Show the number pad beside the game.</source>
+        <translation>Toont het numerieke toetsenblok naast het spel.</translation>
+    </message>
+    <message>
+        <source>Never show the number pad, even on a touchscreen.</source>
+        <translation>Toont het numerieke toetsenblok nooit, ook niet op een aanraakscherm.</translation>
+    </message>
+    <message>
+        <source>Fill the screen, the game scaled up to fit (F11 toggles).</source>
+        <translation>Vult het scherm, met het spel vergroot tot het past (F11 schakelt).</translation>
+    </message>
+    <message>
+        <source>An arithmetic drill game for children.</source>
+        <translation>Een rekenspel waarmee kinderen oefenen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenEquation</name>
+    <message>
+        <source>%1 plus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 plus %2 is</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 min %2 is</translation>
+    </message>
+    <message>
+        <source>%1 times %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 keer %2 is</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: an exact division, %1 and %2 are numbers.</extracomment>
+        <translation>%1 gedeeld door %2 is</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,148 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Right</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a right answer.</extracomment>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a wrong answer.</extracomment>
+        <translation>Errado</translation>
+    </message>
+    <message>
+        <source>Good :)</source>
+        <extracomment>Shown in green after a right answer; keep the smiley.</extracomment>
+        <translation>Certo :)</translation>
+    </message>
+    <message>
+        <source>Bad :(</source>
+        <extracomment>Shown in red after a wrong answer; keep the smiley.</extracomment>
+        <translation>Errado :(</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>adição</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>subtração</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>multiplicação</translation>
+    </message>
+    <message>
+        <source>multiplication of %1 to %2</source>
+        <extracomment>In a level&apos;s tooltip: products whose factors run from %1 to %2.</extracomment>
+        <translation>multiplicação de números de %1 a %2</translation>
+    </message>
+    <message>
+        <source>division of up to %1 by %2 to %3</source>
+        <extracomment>In a level&apos;s tooltip: exact divisions of a number up to %1 by a divisor from %2 to %3.</extracomment>
+        <translation>divisão de números até %1 por números de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Level %1: numbers %2 to %3; %4</source>
+        <extracomment>A level tile&apos;s tooltip: its number, the range of its numbers, then what it practises.</extracomment>
+        <translation>Nível %1: números de %2 a %3; %4</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the operations in a level&apos;s tooltip.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Beside the three level tiles, in large letters.</extracomment>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Check ?</source>
+        <extracomment>The button that checks the typed answer.</extracomment>
+        <translation>Conferir?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The screen reader&apos;s name for the &quot;Check ?&quot; button.</extracomment>
+        <translation>Conferir</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
+        <translation>Nível %1</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPad</name>
+    <message>
+        <source>minus</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it types a minus sign.</extracomment>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>erase</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it erases the last character typed.</extracomment>
+        <translation>apagar</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it checks the answer, as Enter does.</extracomment>
+        <translation>conferir</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Show the number pad beside the game.</source>
+        <translation>Mostra o teclado numérico ao lado do jogo.</translation>
+    </message>
+    <message>
+        <source>Never show the number pad, even on a touchscreen.</source>
+        <translation>Nunca mostra o teclado numérico, nem mesmo em uma tela sensível ao toque.</translation>
+    </message>
+    <message>
+        <source>Fill the screen, the game scaled up to fit (F11 toggles).</source>
+        <translation>Preenche a tela, com o jogo ampliado para caber (F11 alterna).</translation>
+    </message>
+    <message>
+        <source>An arithmetic drill game for children.</source>
+        <translation>Um jogo para crianças praticarem as contas.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenEquation</name>
+    <message>
+        <source>%1 plus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 mais %2 é igual a</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 menos %2 é igual a</translation>
+    </message>
+    <message>
+        <source>%1 times %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 vezes %2 é igual a</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: an exact division, %1 and %2 are numbers.</extracomment>
+        <translation>%1 dividido por %2 é igual a</translation>
+    </message>
+</context>
+</TS>

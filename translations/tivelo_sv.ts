@@ -1,0 +1,148 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Right</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a right answer.</extracomment>
+        <translation>Rätt</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a wrong answer.</extracomment>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Good :)</source>
+        <extracomment>Shown in green after a right answer; keep the smiley.</extracomment>
+        <translation>Bra :)</translation>
+    </message>
+    <message>
+        <source>Bad :(</source>
+        <extracomment>Shown in red after a wrong answer; keep the smiley.</extracomment>
+        <translation>Fel :(</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>addition</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>subtraktion</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>multiplikation</translation>
+    </message>
+    <message>
+        <source>multiplication of %1 to %2</source>
+        <extracomment>In a level&apos;s tooltip: products whose factors run from %1 to %2.</extracomment>
+        <translation>multiplikation av tal från %1 till %2</translation>
+    </message>
+    <message>
+        <source>division of up to %1 by %2 to %3</source>
+        <extracomment>In a level&apos;s tooltip: exact divisions of a number up to %1 by a divisor from %2 to %3.</extracomment>
+        <translation>division av tal upp till %1 med tal från %2 till %3</translation>
+    </message>
+    <message>
+        <source>Level %1: numbers %2 to %3; %4</source>
+        <extracomment>A level tile&apos;s tooltip: its number, the range of its numbers, then what it practises.</extracomment>
+        <translation>Nivå %1: tal från %2 till %3; %4</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the operations in a level&apos;s tooltip.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Beside the three level tiles, in large letters.</extracomment>
+        <translation>Nivå:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Check ?</source>
+        <extracomment>The button that checks the typed answer.</extracomment>
+        <translation>Rätta?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The screen reader&apos;s name for the &quot;Check ?&quot; button.</extracomment>
+        <translation>Rätta</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
+        <translation>Nivå %1</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPad</name>
+    <message>
+        <source>minus</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it types a minus sign.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>erase</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it erases the last character typed.</extracomment>
+        <translation>sudda</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it checks the answer, as Enter does.</extracomment>
+        <translation>rätta</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Show the number pad beside the game.</source>
+        <translation>Visar sifferknappsatsen bredvid spelet.</translation>
+    </message>
+    <message>
+        <source>Never show the number pad, even on a touchscreen.</source>
+        <translation>Visar aldrig sifferknappsatsen, inte ens på en pekskärm.</translation>
+    </message>
+    <message>
+        <source>Fill the screen, the game scaled up to fit (F11 toggles).</source>
+        <translation>Fyller skärmen, med spelet förstorat så att det passar (F11 växlar).</translation>
+    </message>
+    <message>
+        <source>An arithmetic drill game for children.</source>
+        <translation>Ett spel där barn övar på att räkna.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Oväntat argument ”%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenEquation</name>
+    <message>
+        <source>%1 plus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 plus %2 är lika med</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 minus %2 är lika med</translation>
+    </message>
+    <message>
+        <source>%1 times %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 gånger %2 är lika med</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: an exact division, %1 and %2 are numbers.</extracomment>
+        <translation>%1 delat med %2 är lika med</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,148 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Right</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a right answer.</extracomment>
+        <translation>正确</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>The screen reader&apos;s name for the picture beside the message after a wrong answer.</extracomment>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Good :)</source>
+        <extracomment>Shown in green after a right answer; keep the smiley.</extracomment>
+        <translation>对了 :)</translation>
+    </message>
+    <message>
+        <source>Bad :(</source>
+        <extracomment>Shown in red after a wrong answer; keep the smiley.</extracomment>
+        <translation>错了 :(</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>减法</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <source>multiplication of %1 to %2</source>
+        <extracomment>In a level&apos;s tooltip: products whose factors run from %1 to %2.</extracomment>
+        <translation>%1 到 %2 的乘法</translation>
+    </message>
+    <message>
+        <source>division of up to %1 by %2 to %3</source>
+        <extracomment>In a level&apos;s tooltip: exact divisions of a number up to %1 by a divisor from %2 to %3.</extracomment>
+        <translation>%1 以内的数除以 %2 到 %3 的数</translation>
+    </message>
+    <message>
+        <source>Level %1: numbers %2 to %3; %4</source>
+        <extracomment>A level tile&apos;s tooltip: its number, the range of its numbers, then what it practises.</extracomment>
+        <translation>第 %1 级：%2 到 %3 的数；%4</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the operations in a level&apos;s tooltip.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Beside the three level tiles, in large letters.</extracomment>
+        <translation>级别：</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Check ?</source>
+        <extracomment>The button that checks the typed answer.</extracomment>
+        <translation>对吗？</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The screen reader&apos;s name for the &quot;Check ?&quot; button.</extracomment>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
+        <translation>第 %1 级</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPad</name>
+    <message>
+        <source>minus</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it types a minus sign.</extracomment>
+        <translation>减号</translation>
+    </message>
+    <message>
+        <source>erase</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it erases the last character typed.</extracomment>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <extracomment>A number pad key&apos;s name for the screen reader: it checks the answer, as Enter does.</extracomment>
+        <translation>检查</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Show the number pad beside the game.</source>
+        <translation>在游戏旁边显示数字键盘。</translation>
+    </message>
+    <message>
+        <source>Never show the number pad, even on a touchscreen.</source>
+        <translation>从不显示数字键盘，即使在触摸屏上也不显示。</translation>
+    </message>
+    <message>
+        <source>Fill the screen, the game scaled up to fit (F11 toggles).</source>
+        <translation>全屏显示，游戏按屏幕放大（F11 切换）。</translation>
+    </message>
+    <message>
+        <source>An arithmetic drill game for children.</source>
+        <translation>一款让孩子练习算术的游戏。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenEquation</name>
+    <message>
+        <source>%1 plus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 加 %2 等于</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 减 %2 等于</translation>
+    </message>
+    <message>
+        <source>%1 times %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: %1 and %2 are numbers.</extracomment>
+        <translation>%1 乘 %2 等于</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 equals</source>
+        <extracomment>Read aloud by the screen reader before the child types the result: an exact division, %1 and %2 are numbers.</extracomment>
+        <translation>%1 除以 %2 等于</translation>
+    </message>
+</context>
+</TS>
