@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and
 # those that test put them back, in the same folder.
 
-.PHONY: run test test-tsan test-release memcheck tidy build images bench package screenshot po translations translations-check clean
+.PHONY: run test test-tsan test-release autopkgtest memcheck tidy build images bench bench-classroom package screenshot po translations translations-check clean
 
 run:
 	scripts/install-deps.sh run
@@ -56,6 +56,14 @@ TARGET ?= test
 test-release:
 	JOBS=$(JOBS) scripts/test-release.sh $(RELEASE) $(TARGET)
 
+# The package's own test (debian/tests) as Debian runs it: autopkgtest over the source package
+# and the .deb that make package builds, on this machine itself (its null virtualisation server),
+# which installs the .deb and the test's packages here. So it is for a pristine root:
+# make test-release RELEASE=trixie TARGET=autopkgtest.
+autopkgtest: package
+	scripts/install-deps.sh autopkgtest
+	autopkgtest $(PKG_BUILD)/tivelo_*.dsc $(PKG_BUILD)/tivelo_*.deb -- null
+
 # Valgrind over a 1000-answer session of the soak test; fails on any error or definite leak.
 # Qt 6.4 and fontconfig report none here, so there is no suppression file.
 memcheck:
@@ -97,6 +105,14 @@ bench:
 	$(BENCH_BUILD)/bench/startup_bench --runs $(BENCH_RUNS) --screen $(BENCH_SCREEN) $(bench_full) \
 		$(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline \
 		-- $(BENCH_BUILD)/bench/answer_latency $(bench_full) $(BENCH_ANSWERS)
+
+# A class on one server: 30 copies of the game on one X server against 30 bare Qt windows, in
+# turns, their memory summed (PSS) and taken apart (BENCHMARKS.md).
+bench-classroom:
+	scripts/install-deps.sh bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tivelo baseline
+	bench/classroom.sh $(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline 30 2
 
 # The Debian source package and the .deb in $(PKG_BUILD)/, built by dpkg-buildpackage from a copy
 # of the tree as git sees it (tracked files, and new ones it does not ignore), in

@@ -302,6 +302,28 @@ TEST(Gra, StartsWithAnAdditionOfLevelOneAndWritesItsRange)
     }
 }
 
+// Started at another level, for the day's lesson: still an addition, not drawn, of that
+// level's numbers, and its range is the first line.
+TEST(Gra, StartsAtTheLevelItIsGiven)
+{
+    for (const int level : {1, 2, 3}) {
+        const Zakres range = POZIOMY[static_cast<std::size_t>(level - 1)];
+        bool beyondLevelOne = false;
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            Silnik silnik(seed);
+            std::vector<std::string> lines;
+            Gra gra(silnik, [&lines](std::string_view line) { lines.emplace_back(line); }, level);
+            ASSERT_EQ(lines, std::vector<std::string>{tekst(range)}) << "level " << level;
+            ASSERT_EQ(gra.poziom(), range);
+            ASSERT_EQ(gra.poziom_r(), range);
+            ASSERT_EQ(gra.dzialanie(), Dzialanie::Dodawanie);
+            ASSERT_TRUE(gra.x() >= range.low && gra.x() <= range.high && gra.y() >= range.low && gra.y() <= range.high);
+            beyondLevelOne = beyondLevelOne || gra.x() > 9 || gra.y() > 9 || gra.x() == 0 || gra.y() == 0;
+        }
+        EXPECT_EQ(beyondLevelOne, level > 1) << "level " << level << ": operands from level 1's range only";
+    }
+}
+
 enum class Operation { NewEquation, LevelSet, RightAnswer, WrongAnswer, AnswerWithABreak };
 
 struct OperationCase {
