@@ -101,10 +101,11 @@ bench_full = $(if $(BENCH_FULLSCREEN),--fullscreen)
 bench:
 	scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tivelo baseline startup_bench answer_latency
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tivelo baseline startup_bench answer_latency switch_presses
 	$(BENCH_BUILD)/bench/startup_bench --runs $(BENCH_RUNS) --screen $(BENCH_SCREEN) $(bench_full) \
 		$(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline \
 		-- $(BENCH_BUILD)/bench/answer_latency $(bench_full) $(BENCH_ANSWERS)
+	$(BENCH_BUILD)/bench/switch_presses
 
 # A class on one server: 30 copies of the game on one X server against 30 bare Qt windows, in
 # turns, their memory summed (PSS) and taken apart (BENCHMARKS.md).

@@ -16,7 +16,7 @@ declare -A needs=(
         openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core
         weston qt6-wayland xclip python3 python3-xlib x11-xserver-utils
         qt6-translations-l10n tesseract-ocr tesseract-ocr-pol tesseract-ocr-deu espeak-ng
-        orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps
+        orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps brltty brltty-x11
         qt6-virtualkeyboard-plugin qml6-module-qtquick qml6-module-qtquick-virtualkeyboard qml6-module-qtquick-layouts
         qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-controls
         qml6-module-qtquick-templates qml6-module-qt-labs-folderlistmodel

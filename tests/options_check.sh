@@ -37,7 +37,7 @@ answers() {
     [[ $(cat "$tmp/err") == $err ]] || fail "[$*] standard error was: $(cat "$tmp/err")"
 }
 
-help="Usage: *"$'\n'"*--keypad*--no-keypad*--fullscreen*"
+help="Usage: *"$'\n'"*--keypad*--no-keypad*--fullscreen*--switches*--switch-keys*--scan-interval*--scan-rounds*--switch-lockout*"
 answers 0 "$help" "" --help
 answers 0 "$help" "" -h
 answers 0 "$help" "" --keypad --help
@@ -46,6 +46,10 @@ answers 0 "tivelo $version" "" -v
 answers 1 "" "tivelo: Unknown option 'bogus'." --bogus
 answers 1 "" "tivelo: Unknown option 'keypd'." --keypd --fullscreen
 answers 1 "" "tivelo: Unexpected argument 'board'." board
+# A switch setting's bad value, or one given without --switches, is a mistake too.
+answers 1 "" "tivelo: --switches takes 1 or 2, not '3'." --switches 3
+answers 1 "" "tivelo: --scan-interval takes a whole number from 100 to 60000, not '1.5'." --switches 1 --scan-interval 1.5
+answers 1 "" "tivelo: --switch-lockout is for play with switches; give --switches 1 or 2 with it." --switch-lockout 100
 # Qt's options are not the game's to refuse, nor to show.
 [[ $(env -i PATH="$PATH" "$tivelo" --help) != *platform* ]] || fail "--help lists Qt's own options"
 
@@ -56,6 +60,7 @@ starts() {
 }
 starts -platform offscreen
 starts --keypad -platform offscreen -reverse -style Fusion --fullscreen
+starts --switches 1 --scan-interval 750 --switch-keys F8 -platform offscreen
 starts -style=Fusion -platform offscreen -stylesheet=/dev/null
 # The option goes on to Qt: with a platform that is not there, Qt's own reason.
 answers 2 "" "tivelo: cannot open a display: *bogus*" -platform bogus --keypad

@@ -263,10 +263,14 @@ void TestAccess::answerIsHeard()
         QCOMPARE(heard(), QStringList{message + u' ' + spoken()});
         if (!right)
             QCOMPARE(spoken(), before);
-        // Unchanged while the entry keeps the focus, or the screen reader would say the new
-        // equation a second time; read anew when the entry takes the focus again.
+        // Never the new equation while the entry keeps the focus, or the screen reader would say
+        // it a second time: the old one stays, and goes with it; the equation labels the entry
+        // instead (for a braille display). Read anew when the entry takes the focus again.
         QVERIFY(entry()->hasFocus());
-        QCOMPARE(description(), before);
+        QCOMPARE(description(), right ? QString() : before);
+        const auto labels = face(entry())->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), child<QLabel>(QStringLiteral("text_rownania"))->text());
         QCOMPARE(descriptionOnFocus(), spoken());
     }
 }

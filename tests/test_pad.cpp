@@ -451,7 +451,7 @@ void TestPad::screenReaderPressesKeys()
         QAccessibleInterface *item = pending.takeFirst();
         for (int i = 0; i < item->childCount(); ++i)
             pending << item->child(i);
-        if (item->role() == QAccessible::Button && qobject_cast<NumberPad *>(item->object()->parent()))
+        if (item->role() == QAccessible::Button && screen->findChild<NumberPad *>()->isAncestorOf(static_cast<QWidget *>(item->object())))
             byName.insert(item->text(QAccessible::Name), item);
     }
     QCOMPARE(QSet<QString>(byName.keyBegin(), byName.keyEnd()), QSet<QString>(PAD_KEYS.begin(), PAD_KEYS.end()));

@@ -10,13 +10,44 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QKeySequence>
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace tivelo {
 
 namespace {
+
+// The bounds of the switch settings. A scan faster than a tenth of a second can be followed by
+// nobody; a minute between steps, or a lock-out of five seconds, is already far beyond any need.
+constexpr int MIN_INTERVAL_MS = 100;
+constexpr int MAX_INTERVAL_MS = 60000;
+constexpr int MAX_ROUNDS = 100;
+constexpr int MAX_LOCKOUT_MS = 5000;
+
+// A whole number in decimal digits, within the bounds.
+std::optional<int> wholeNumber(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || text.isEmpty() || !text.front().isDigit() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// A key by its name (Space, Return, F5, ...), with no modifier; Return and Enter are one.
+std::optional<Qt::Key> keyNamed(const QString &name)
+{
+    const QKeySequence sequence = QKeySequence::fromString(name.trimmed(), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
+        return std::nullopt;
+    const Qt::Key key = sequence[0].key();
+    if (key == Qt::Key_unknown)
+        return std::nullopt;
+    return key == Qt::Key_Enter ? Qt::Key_Return : key;
+}
 
 // The program's options and the parser that reads them, in one place for the text of each.
 // The texts are translated where an application object has its translations installed.
@@ -46,11 +77,40 @@ struct Parser {
     QCommandLineOption font{QStringLiteral("font"),
                             QCoreApplication::translate("Options", "Show every text in this face: andika or opendyslexic."),
                             QCoreApplication::translate("Options", "face")};
+    QCommandLineOption switches{
+        QStringLiteral("switches"),
+        //: --help's text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.
+        QCoreApplication::translate("Options", "Play with switches: a highlight goes over the level tiles and the number pad's rows and keys, "
+                                               "and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, "
+                                               "the second chooses."),
+        QStringLiteral("1|2")};
+    QCommandLineOption switchKeys{
+        QStringLiteral("switch-keys"),
+        //: --help's text for --switch-keys KEYS. "Space,Return" are key names as typed on the command line: keep them in English.
+        QCoreApplication::translate("Options", "The keys the switches send, by name, with a comma between (default: Space,Return). "
+                                               "With two switches, the first moves and the second chooses."),
+        QStringLiteral("KEYS")};
+    QCommandLineOption scanInterval{
+        QStringLiteral("scan-interval"),
+        //: --help's text for --scan-interval MS.
+        QCoreApplication::translate("Options", "With one switch, how long the highlight stays on each group or key, in milliseconds (default: 1500)."),
+        QStringLiteral("MS")};
+    QCommandLineOption scanRounds{
+        QStringLiteral("scan-rounds"),
+        //: --help's text for --scan-rounds N. A round: the highlight has been on every group once.
+        QCoreApplication::translate("Options", "With one switch, how many rounds the highlight goes with no press before it stops until the next press (default: 3)."),
+        QStringLiteral("N")};
+    QCommandLineOption switchLockout{
+        QStringLiteral("switch-lockout"),
+        //: --help's text for --switch-lockout MS: against a shaking hand's second press.
+        QCoreApplication::translate("Options", "How long after a press another press is ignored, in milliseconds (default: 250)."),
+        QStringLiteral("MS")};
 
     Parser()
     {
         parser.setApplicationDescription(QCoreApplication::translate("Options", "An arithmetic drill game for children."));
-        parser.addOptions({withPad, withoutPad, full, level, levels, kiosk, language, font});
+        parser.addOptions({withPad, withoutPad, full, level, levels, kiosk, language, font, switches, switchKeys, scanInterval,
+                           scanRounds, switchLockout});
         // Qt's own options, which the application object takes out of the arguments, are
         // read here before there is one: single-dash words, some with a value.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -106,7 +166,80 @@ struct Parser {
                     .arg(setting.value, parser.value(levels));
             return QCoreApplication::translate("Options", "Invalid value '%1' for option '--%2'.").arg(setting.value, setting.key);
         }
+        return switchProblem();
+    }
+
+    // What is wrong with the switch options: a value, or one given without the others it needs.
+    QString switchProblem() const
+    {
+        if (!parser.isSet(switches)) {
+            for (const QCommandLineOption *option : {&switchKeys, &scanInterval, &scanRounds, &switchLockout}) {
+                if (parser.isSet(*option))
+                    //: A mistake on the command line. %1: the option's name, as "scan-interval"; the options stay in English.
+                    return QCoreApplication::translate("Options", "--%1 is for play with switches; give --switches 1 or 2 with it.")
+                        .arg(option->names().front());
+            }
+            return QString();
+        }
+        const QString count = parser.value(switches);
+        if (count != QLatin1String("1") && count != QLatin1String("2"))
+            //: A mistake on the command line. %1: the value given.
+            return QCoreApplication::translate("Options", "--switches takes 1 or 2, not '%1'.").arg(count);
+        if (parser.isSet(withoutPad))
+            //: A mistake on the command line: both options given.
+            return QCoreApplication::translate("Options", "--switches plays on the number pad, which --no-keypad hides.");
+        const struct {
+            const QCommandLineOption &option;
+            int low;
+            int high;
+        } numbers[] = {{scanInterval, MIN_INTERVAL_MS, MAX_INTERVAL_MS}, {scanRounds, 1, MAX_ROUNDS}, {switchLockout, 0, MAX_LOCKOUT_MS}};
+        for (const auto &number : numbers) {
+            if (parser.isSet(number.option) && !wholeNumber(parser.value(number.option), number.low, number.high))
+                //: A mistake on the command line. %1: the option, as "scan-interval"; %2 and %3: the bounds; %4: the value given.
+                return QCoreApplication::translate("Options", "--%1 takes a whole number from %2 to %3, not '%4'.")
+                    .arg(number.option.names().front())
+                    .arg(number.low)
+                    .arg(number.high)
+                    .arg(parser.value(number.option));
+        }
+        if (parser.isSet(switchKeys)) {
+            QList<Qt::Key> keys;
+            for (const QString &name : parser.value(switchKeys).split(QLatin1Char(','))) {
+                const std::optional<Qt::Key> key = keyNamed(name);
+                if (!key)
+                    //: A mistake on the command line. %1: what was given as a key's name.
+                    return QCoreApplication::translate("Options", "--switch-keys: '%1' is not the name of a key.").arg(name.trimmed());
+                if (keys.contains(*key))
+                    //: A mistake on the command line. %1: the key's name as given.
+                    return QCoreApplication::translate("Options", "--switch-keys names the key '%1' twice.").arg(name.trimmed());
+                keys << *key;
+            }
+            if (count == QLatin1String("2") && keys.size() != 2)
+                //: A mistake on the command line.
+                return QCoreApplication::translate("Options", "With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.");
+        }
         return QString();
+    }
+
+    // The switch settings the options give, where switchProblem() finds nothing wrong.
+    tivelo::SwitchSettings switchSettings() const
+    {
+        tivelo::SwitchSettings settings;
+        if (!parser.isSet(switches))
+            return settings;
+        settings.count = parser.value(switches).toInt();
+        if (parser.isSet(switchKeys)) {
+            settings.keys.clear();
+            for (const QString &name : parser.value(switchKeys).split(QLatin1Char(',')))
+                settings.keys << keyNamed(name).value_or(Qt::Key_unknown);
+        }
+        if (parser.isSet(scanInterval))
+            settings.interval = std::chrono::milliseconds(parser.value(scanInterval).toInt());
+        if (parser.isSet(scanRounds))
+            settings.rounds = parser.value(scanRounds).toInt();
+        if (parser.isSet(switchLockout))
+            settings.lockout = std::chrono::milliseconds(parser.value(switchLockout).toInt());
+        return settings;
     }
 };
 
@@ -126,6 +259,8 @@ ParsedOptions parseOptions(const QStringList &arguments)
     parsed.settings = options.settings();
     for (const Setting &setting : parsed.settings)
         applySetting(parsed.launch, setting);
+    if (parsed.request == ParsedOptions::Request::Play)
+        parsed.launch.switches = options.switchSettings();
     return parsed;
 }
 

@@ -6,6 +6,7 @@
 
 #include "LevelChoice.h"
 #include "Setting.h"
+#include "SwitchSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ struct LaunchOptions {
     QString language;
     // A face's name (Faces.h); "" for the game's own.
     QString font;
+    // Played with switches, by scanning: --switches and the options that go with it.
+    tivelo::SwitchSettings switches;
 };
 
 // What the command line asks for: to play, or only to be told something.

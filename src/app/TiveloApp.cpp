@@ -112,7 +112,9 @@ std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
 {
     auto screen = std::make_unique<MainScreen>(tivelo::silnik_procesu(), std::move(ujscie), m_launch.levels);
     screen->setWindowTitle(QStringLiteral("Tivelo"));
-    if (m_launch.pad.value_or(FirstTouch::touchscreenListed()))
+    if (m_launch.switches.count > 0)
+        screen->use_switches(m_launch.switches);
+    else if (m_launch.pad.value_or(FirstTouch::touchscreenListed()))
         screen->show_pad();
     else if (!m_launch.pad)
         screen->show_pad_at_first_touch();

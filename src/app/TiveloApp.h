@@ -32,7 +32,7 @@ public:
     // The window: a new screen whose game hands its lines to the sink, titled and fixed at the
     // size its layout is drawn for, or scaled down to fit its screen. The number pad shows beside
     // it (below it on a portrait screen) where a touchscreen is found, at start or at its first
-    // touch, or where --keypad asks; never with --no-keypad.
+    // touch, or where --keypad or --switches asks; never with --no-keypad.
     std::unique_ptr<MainScreen> build(tivelo::Gra::Ujscie ujscie) const;
 
 private:

@@ -19,6 +19,11 @@ inline const QColor GREEN = QColor::fromRgbF(0, 1, 0, 1);
 // The background's darkest blue, also around the scene where full screen leaves room.
 inline const QColor DARKEST_BLUE(0x04, 0x12, 0x20);
 
+// Switch scanning's highlight: a yellow core, unlike any tile, key or the sky, between edges
+// dark enough to part it from the yellow tile and the white keys.
+inline const QColor HIGHLIGHT_CORE(0xff, 0xd4, 0x00);
+inline const QColor HIGHLIGHT_EDGE(0x10, 0x10, 0x10);
+
 // The background's sky, from the top of a picture `height` high to its bottom; the pad beside
 // the scene carries it on.
 QLinearGradient skyGradient(qreal height);

@@ -101,6 +101,11 @@ constexpr QRect padKeyRect(int column, int row, int columns, PadPlace place)
     return QRect(left + column * (key.width() + gap), top + row * (key.height() + rowGap),
                  columns * key.width() + (columns - 1) * gap, key.height());
 }
+// Switch scanning's highlight: a frame this wide around a group or a key, its dark edges each
+// SCAN_EDGE of it either side of a light core.
+inline constexpr int SCAN_FRAME = 10;
+inline constexpr int SCAN_EDGE = 2;
+
 // The check key spans the three columns of the last row.
 inline constexpr QSize WIDE_KEY_SIZE = padKeyRect(0, PAD_ROWS - 1, PAD_COLUMNS, PadPlace::Beside).size();
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QtGlobal>
@@ -19,6 +20,8 @@ Announcer::Announcer(QWidget *parent)
     m_line = new QWidget(this);
     m_line->setGeometry(0, 0, 0, 0);
     m_line->hide();
+    m_text = new QLabel(m_line);
+    m_text->setGeometry(0, 0, 0, 0);
 #endif
 }
 
@@ -49,12 +52,12 @@ void Announcer::say(const QString &text)
 #else
     // A later text in the same pass takes the place of this one: the widget is shown once.
     m_line->hide();
-    m_line->setAccessibleName(text);
+    m_text->setText(text);
     QTimer::singleShot(0, this, [this] {
         if (m_line->isVisible())
             return;
         m_line->show();
-        Q_EMIT said(m_line->accessibleName());
+        Q_EMIT said(m_text->text());
     });
 #endif
 }

@@ -7,13 +7,15 @@
 #include <QWidget>
 
 class QAccessibleInterface;
+class QLabel;
 class QObject;
 class QString;
 
 // Has the screen reader speak a short text. From Qt 6.8 on that is an announcement, made in the
-// window's name. Older Qt has no such event: there the text is the name of a hidden widget with
+// window's name. Older Qt has no such event: there the text is a label in a hidden widget with
 // the notification role, shown afresh each time, which Orca presents when it is shown (it
-// ignores a label whose text changes); inside one with the status bar role it is read without
+// ignores a label whose text changes): it speaks the label and shows it on a braille display, as
+// it does a desktop notification's. Inside a widget with the status bar role it is read without
 // the word "notification". Neither takes any room on the screen.
 class Announcer : public QWidget
 {
@@ -33,4 +35,5 @@ Q_SIGNALS:
 
 private:
     QWidget *m_line = nullptr;
+    QLabel *m_text = nullptr;
 };

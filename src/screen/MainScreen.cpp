@@ -11,7 +11,9 @@
 #include "MarkupLabel.h"
 #include "NumberPad.h"
 #include "PlatformKeyboard.h"
+#include "ScanGroup.h"
 #include "SceneScale.h"
+#include "SwitchScanner.h"
 #include "WindowFit.h"
 #include "colours.h"
 #include "markup.h"
@@ -52,9 +54,10 @@ const std::array<QString, 3> PLAIN{QStringLiteral("images/green.png"), QStringLi
 const std::array<QString, 3> MARKED{QStringLiteral("images/green_p.png"), QStringLiteral("images/yellow_p.png"),
                                     QStringLiteral("images/red_p.png")};
 
-QWidget *gridPanel(int columns, QWidget *parent)
+template<typename Panel = QWidget>
+Panel *gridPanel(int columns, QWidget *parent)
 {
-    auto *panel = new QWidget(parent);
+    auto *panel = new Panel(parent);
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -146,7 +149,8 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, const LevelChoice &ch
     // In the application's face, which TiveloApp chooses.
     const QFont font = this->font();
 
-    poziomy = gridPanel(4, this);
+    // The tiles are one group to switch scanning.
+    poziomy = gridPanel<ScanGroup>(4, this);
     poziomy->setObjectName(QStringLiteral("poziomy"));
     poziomy->setGeometry(LEVEL_ROW);
     // One level is selected at a time; the group keeps the tiles' checked states, which a screen reader tells.
@@ -160,6 +164,7 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, const LevelChoice &ch
     for (QWidget *cell : {static_cast<QWidget *>(label_level), static_cast<QWidget *>(b1),
                           static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
         addCell(poziomy, cell);
+    poziomy->setItems({b1, b2, b3});
     gra.rozmiar_kafelka(b1->width(), b1->height());
     mark_level(levels.start);
     new DigitRowShortcuts({b1, b2, b3}, this);
@@ -182,6 +187,7 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, const LevelChoice &ch
     addCell(srodek, wynik);
     tekst_rownania();
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
+    connect(wynik, &QLineEdit::textChanged, this, [this] { label_entry(true); });
     platform_keyboard = new PlatformKeyboard(wynik);
 
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
@@ -284,6 +290,12 @@ void MainScreen::show_pad()
     // fit; in full screen it keeps its size and fits the wider scene in.
     window_fit->fit();
     platform_keyboard->giveWayToPad();
+}
+
+void MainScreen::use_switches(const SwitchSettings &settings)
+{
+    show_pad();
+    new SwitchScanner(settings, QList<ScanGroup *>{poziomy} + pad->rows(), scale, announcer, this);
 }
 
 void MainScreen::show_pad_at_first_touch()
@@ -430,6 +442,10 @@ void MainScreen::mark_level(int val)
 void MainScreen::tekst_rownania()
 {
     text_rownania->setText(QString::fromStdString(zapis_rownania(gra.x(), gra.dzialanie(), gra.y())));
+    // Newer screen readers show the description on a braille display too: the equation it told
+    // goes with it, the announcement telling the new one.
+    if (!wynik->accessibleDescription().isEmpty())
+        wynik->setAccessibleDescription(QString());
 }
 
 QString MainScreen::spoken_equation() const
@@ -445,12 +461,18 @@ void MainScreen::show_keyboard()
 
 void MainScreen::ustaw_poziom(QAbstractButton *button)
 {
+    label_entry(true);
     const int val = static_cast<LevelButton *>(button)->val();
     if (!level_allowed(val))
         return;
     gra.ustaw_poziom(val);
     mark_level(val);
     tekst_rownania();
+    // A braille display shows the level's announcement for a while, then the entry's line as it
+    // was before: an entry emptied already gets a change of its own, nothing drawn or spoken, so
+    // that the line it shows again is the new equation's.
+    if (wynik->text().isEmpty())
+        wynik->setText(QStringLiteral(" "));
     wynik->clear();
     komunikat->setMarkupText(QString());
     show_feedback(NONE);
@@ -459,6 +481,7 @@ void MainScreen::ustaw_poziom(QAbstractButton *button)
 
 void MainScreen::sprawdzenie_wyniku()
 {
+    label_entry(true);
     const bool dobrze = gra.sprawdzenie_wyniku(utf8(wynik->text()));
     const Outcome &outcome = dobrze ? RIGHT : WRONG;
     komunikat->setMarkup(true);
@@ -491,7 +514,21 @@ bool MainScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == wynik && event->type() == QEvent::FocusIn)
         wynik->setAccessibleDescription(spoken_equation());
+    if (watched == wynik && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        label_entry(false);
+    // Before the key's text, so that the screen reader shows that beside the equation.
+    if (watched == wynik && event->type() == QEvent::KeyPress)
+        label_entry(true);
     return QWidget::eventFilter(watched, event);
+}
+
+// A braille display shows the entry as its label, or else its name, and its text: labelled by
+// the equation it reads "7+5= 12". As it takes the focus the screen reader speaks the same label
+// or name, and the entry is "Answer", the equation said after it; once the player has typed or
+// answered in it, it is labelled by the equation until it loses the focus.
+void MainScreen::label_entry(bool by_equation)
+{
+    text_rownania->setBuddy(by_equation ? wynik : nullptr);
 }
 
 void MainScreen::paintEvent(QPaintEvent *event)

@@ -7,6 +7,7 @@
 #include "Gra.h"
 #include "LevelChoice.h"
 #include "SceneBackground.h"
+#include "SwitchSettings.h"
 #include "scene.h"
 
 #include <QStringList>
@@ -26,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShortcut;
+class ScanGroup;
 class SceneScale;
 class WindowFit;
 
@@ -62,6 +64,8 @@ public:
     void show_pad_at_first_touch();
     // The size the window is laid out for at scale 1: the scene, and the pad where it shows.
     QSize scene_size() const;
+    // Plays with switches (SwitchScanner), on the number pad, which shows.
+    void use_switches(const tivelo::SwitchSettings &settings);
 
 public Q_SLOTS:
     // Full screen, the scene scaled to fill it; otherwise the window at its own size.
@@ -92,6 +96,8 @@ private:
     void mark_level(int val);
     void show_feedback(const tivelo::Outcome &outcome);
     QString spoken_equation() const;
+    // Whether a screen reader takes the equation for the entry's label.
+    void label_entry(bool by_equation);
     // Puts the pad where pad_place says, at scale 1.
     void lay_out_pad();
 
@@ -100,7 +106,7 @@ private:
     tivelo::Gra gra;
     SceneBackground background{QStringLiteral("images/rec833.png")};
 
-    QWidget *poziomy = nullptr;
+    ScanGroup *poziomy = nullptr;
     QLabel *label_level = nullptr;
     LevelButton *b1 = nullptr;
     LevelButton *b2 = nullptr;

@@ -5,6 +5,7 @@
 #include "NumberPad.h"
 
 #include "PictureButton.h"
+#include "ScanGroup.h"
 #include "colours.h"
 
 #include <QButtonGroup>
@@ -59,10 +60,15 @@ NumberPad::NumberPad(QWidget *target, QWidget *parent)
     QFont font = this->font();
     font.setPixelSize(SIGN_PX);
     font.setBold(true);
+    for (int row = 0; row < tivelo::PAD_ROWS; ++row) {
+        m_rows << new ScanGroup(this);
+        m_rows.back()->setObjectName(QStringLiteral("pad_row_%1").arg(row));
+    }
     for (const Key &key : KEYS) {
         const QString name = QString::fromLatin1(key.name);
+        ScanGroup *row = m_rows[key.row];
         // A digit's sign is text in the game's font; the others are drawn on their faces.
-        auto *button = new PictureButton(name.size() == 1 ? name : QString(), this);
+        auto *button = new PictureButton(name.size() == 1 ? name : QString(), row);
         button->setObjectName(QStringLiteral("key_") + name);
         button->setAccessibleName(QCoreApplication::translate("NumberPad", key.name));
         button->setNormalPicture(QStringLiteral("images/%1.png").arg(QLatin1String(key.picture)));
@@ -71,6 +77,7 @@ NumberPad::NumberPad(QWidget *target, QWidget *parent)
         // The answer entry keeps the keyboard, for a real keyboard beside the pad.
         button->setFocusPolicy(Qt::NoFocus);
         m_keys->addButton(button, key.key);
+        row->setItems(row->items() << button);
     }
     place(tivelo::PadPlace::Beside);
     connect(m_keys, &QButtonGroup::idClicked, this, &NumberPad::press);
@@ -79,8 +86,12 @@ NumberPad::NumberPad(QWidget *target, QWidget *parent)
 void NumberPad::place(tivelo::PadPlace place)
 {
     resize(tivelo::padSize(place));
-    for (const Key &key : KEYS)
-        m_keys->button(key.key)->setGeometry(tivelo::padKeyRect(key.column, key.row, key.columns, place));
+    for (int row = 0; row < tivelo::PAD_ROWS; ++row)
+        m_rows[row]->setGeometry(tivelo::padKeyRect(0, row, tivelo::PAD_COLUMNS, place));
+    for (const Key &key : KEYS) {
+        const QRect rect = tivelo::padKeyRect(key.column, key.row, key.columns, place);
+        m_keys->button(key.key)->setGeometry(rect.translated(-m_rows[key.row]->pos()));
+    }
 }
 
 void NumberPad::press(int key)

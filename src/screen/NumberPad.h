@@ -6,13 +6,16 @@
 
 #include "scene.h"
 
+#include <QList>
 #include <QWidget>
 
 class QButtonGroup;
+class ScanGroup;
 
 // A number pad for a player with no keyboard: the digits, minus, erase and a check key. Each
 // key is sent to the target as the real key would be, so the entry edits, judges and reports
-// as it does for typing. The keys never take the keyboard focus from it.
+// as it does for typing. The keys never take the keyboard focus from it. Each row of keys is a
+// group of its own, as switch scanning goes over them.
 class NumberPad : public QWidget
 {
     Q_OBJECT
@@ -23,6 +26,9 @@ public:
     // Lays the keys out for the place, at scale 1.
     void place(tivelo::PadPlace place);
 
+    // The rows from the top, the check key's last.
+    QList<ScanGroup *> rows() const { return m_rows; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -32,4 +38,5 @@ private Q_SLOTS:
 private:
     QWidget *m_target;
     QButtonGroup *m_keys;
+    QList<ScanGroup *> m_rows;
 };

@@ -39,6 +39,8 @@ public:
 
     // A rectangle of the scene at scale 1, as shown.
     QRect map(const QRect &rect) const;
+    // The factor the scene is shown at.
+    qreal factor() const { return m_factor; }
 
 private:
     struct Part {

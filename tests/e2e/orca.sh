@@ -313,7 +313,13 @@ done
 /usr/libexec/at-spi2-registryd </dev/null >/dev/null 2>"$XS_DIR/registry.err" &
 REGISTRY_PID=$!
 
-start_orca
+# A test that sources this one may start what Orca should find (a braille display) and give
+# Orca further options.
+if declare -F before_orca >/dev/null; then
+    before_orca
+fi
+read -ra orca_options <<<"${ORCA_OPTIONS:-}"
+start_orca "${orca_options[@]}"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
