@@ -159,8 +159,6 @@
         <translation>El nivel %1 no está entre los de --levels %2.</translation>
     </message>
     <message>
-        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
-        <translation>Valor no válido «%1» para la opción «--%2».</translation>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
         <translation>Jugar con pulsadores: un resalte recorre las fichas de nivel y las filas y teclas del teclado numérico, y un pulsador elige. 1: el resalte avanza solo; 2: el primer pulsador lo mueve y el segundo elige.</translation>
@@ -219,6 +217,10 @@
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
         <translation>Con dos pulsadores, --switch-keys nombra dos teclas: la que mueve y luego la que elige.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Valor no válido «%1» para la opción «--%2».</translation>
     </message>
 </context>
 <context>

@@ -159,8 +159,6 @@
         <translation>Taso %1 ei kuulu joukkoon --levels %2.</translation>
     </message>
     <message>
-        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
-        <translation>Virheellinen arvo ”%1” valitsimelle ”--%2”.</translation>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
         <translation type="unfinished"></translation>
@@ -219,6 +217,10 @@
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Virheellinen arvo ”%1” valitsimelle ”--%2”.</translation>
     </message>
 </context>
 <context>

@@ -159,8 +159,6 @@
         <translation>Le niveau %1 ne fait pas partie de --levels %2.</translation>
     </message>
     <message>
-        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
-        <translation>Valeur «&#xa0;%1&#xa0;» non valide pour l’option «&#xa0;--%2&#xa0;».</translation>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
         <translation>Jouer avec des contacteurs : un cadre parcourt les tuiles de niveau et les rangées et touches du pavé numérique, et un contacteur choisit. 1 : le cadre avance tout seul ; 2 : le premier contacteur le déplace, le second choisit.</translation>
@@ -219,6 +217,10 @@
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
         <translation>Avec deux contacteurs, --switch-keys nomme deux touches : celle qui déplace, puis celle qui choisit.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Valeur «&#xa0;%1&#xa0;» non valide pour l’option «&#xa0;--%2&#xa0;».</translation>
     </message>
 </context>
 <context>

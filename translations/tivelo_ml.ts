@@ -163,8 +163,6 @@
         <translation>നില %1 --levels %2 ൽ ഇല്ല.</translation>
     </message>
     <message>
-        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
-        <translation>‘--%2’ ഓപ്ഷന് അസാധുവായ മൂല്യം ‘%1’.</translation>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
         <translation type="unfinished"></translation>
@@ -223,6 +221,10 @@
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>‘--%2’ ഓപ്ഷന് അസാധുവായ മൂല്യം ‘%1’.</translation>
     </message>
 </context>
 <context>
