@@ -32,7 +32,7 @@ chmod -R a+rX "$conf"
 U=$conf/config/tivelo/tivelo.conf
 S1=$conf/site/tivelo/tivelo.conf
 S2=$conf/vendor/tivelo/tivelo.conf
-KEYS="(the keys: fullscreen, keypad, level, levels, kiosk, language, font)"
+KEYS="(the keys: fullscreen, keypad, level, levels, kiosk, language, font, switches, switch-keys, scan-interval, scan-rounds, switch-lockout)"
 
 # Writes one settings file: "-" for none, "folder" for a folder in its place, "unreadable:TEXT"
 # for TEXT that only its owner may read, else the text itself (printf's %b escapes).
@@ -122,6 +122,7 @@ check "[General], as QSettings writes it" '[General]\nlevel=2\n' - - "(0, 20)" 8
 check "the levels from the system, the level from the user" 'level=3\n' 'levels=2-3\n' - "(0, 40)" 800x600 ""
 check "the levels alone: the lowest of them" - 'levels = 2-3\n' - "(0, 20)" 800x600 ""
 check "a kiosk from the system" - 'kiosk=true\n' - "(1, 9)" "$SCREEN" ""
+check "switches from the system, which bring the pad" - 'switches=2\nswitch-keys=F5,F6\n' - "(1, 9)" 1024x600 ""
 
 check "bad values, each from below or the default" \
     'levels=3-1\nfullscreen=sometimes\nkeypad=maybe\nlevel=5\nkiosk=2\nlanguage=../../etc/passwd\nfont=andika*\n' \

@@ -20,35 +20,6 @@ namespace tivelo {
 
 namespace {
 
-// The bounds of the switch settings. A scan faster than a tenth of a second can be followed by
-// nobody; a minute between steps, or a lock-out of five seconds, is already far beyond any need.
-constexpr int MIN_INTERVAL_MS = 100;
-constexpr int MAX_INTERVAL_MS = 60000;
-constexpr int MAX_ROUNDS = 100;
-constexpr int MAX_LOCKOUT_MS = 5000;
-
-// A whole number in decimal digits, within the bounds.
-std::optional<int> wholeNumber(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || text.isEmpty() || !text.front().isDigit() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// A key by its name (Space, Return, F5, ...), with no modifier; Return and Enter are one.
-std::optional<Qt::Key> keyNamed(const QString &name)
-{
-    const QKeySequence sequence = QKeySequence::fromString(name.trimmed(), QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
-        return std::nullopt;
-    const Qt::Key key = sequence[0].key();
-    if (key == Qt::Key_unknown)
-        return std::nullopt;
-    return key == Qt::Key_Enter ? Qt::Key_Return : key;
-}
-
 // The program's options and the parser that reads them, in one place for the text of each.
 // The texts are translated where an application object has its translations installed.
 struct Parser {
@@ -142,7 +113,8 @@ struct Parser {
             made.push_back({QStringLiteral("fullscreen"), QStringLiteral("true")});
         if (parser.isSet(kiosk))
             made.push_back({QStringLiteral("kiosk"), QStringLiteral("true")});
-        for (const QCommandLineOption *option : {&levels, &level, &language, &font})
+        for (const QCommandLineOption *option :
+             {&levels, &level, &language, &font, &switches, &switchKeys, &scanInterval, &scanRounds, &switchLockout})
             if (parser.isSet(*option))
                 made.push_back({option->names().constFirst(), parser.value(*option)});
         return made;
@@ -156,6 +128,8 @@ struct Parser {
             return parser.errorText();
         if (!parser.positionalArguments().isEmpty())
             return QCoreApplication::translate("Options", "Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        if (const QString problem = switchProblem(); !problem.isEmpty())
+            return problem;
         LaunchOptions launch;
         for (const Setting &setting : settings()) {
             if (applySetting(launch, setting).isEmpty())
@@ -166,7 +140,7 @@ struct Parser {
                     .arg(setting.value, parser.value(levels));
             return QCoreApplication::translate("Options", "Invalid value '%1' for option '--%2'.").arg(setting.value, setting.key);
         }
-        return switchProblem();
+        return QString();
     }
 
     // What is wrong with the switch options: a value, or one given without the others it needs.
@@ -220,27 +194,6 @@ struct Parser {
         }
         return QString();
     }
-
-    // The switch settings the options give, where switchProblem() finds nothing wrong.
-    tivelo::SwitchSettings switchSettings() const
-    {
-        tivelo::SwitchSettings settings;
-        if (!parser.isSet(switches))
-            return settings;
-        settings.count = parser.value(switches).toInt();
-        if (parser.isSet(switchKeys)) {
-            settings.keys.clear();
-            for (const QString &name : parser.value(switchKeys).split(QLatin1Char(',')))
-                settings.keys << keyNamed(name).value_or(Qt::Key_unknown);
-        }
-        if (parser.isSet(scanInterval))
-            settings.interval = std::chrono::milliseconds(parser.value(scanInterval).toInt());
-        if (parser.isSet(scanRounds))
-            settings.rounds = parser.value(scanRounds).toInt();
-        if (parser.isSet(switchLockout))
-            settings.lockout = std::chrono::milliseconds(parser.value(switchLockout).toInt());
-        return settings;
-    }
 };
 
 } // namespace
@@ -259,8 +212,6 @@ ParsedOptions parseOptions(const QStringList &arguments)
     parsed.settings = options.settings();
     for (const Setting &setting : parsed.settings)
         applySetting(parsed.launch, setting);
-    if (parsed.request == ParsedOptions::Request::Play)
-        parsed.launch.switches = options.switchSettings();
     return parsed;
 }
 

@@ -4,6 +4,8 @@
 
 #include "Settings.h"
 
+#include "SwitchSettings.h"
+
 #include "Faces.h"
 #include "Translations.h"
 
@@ -166,6 +168,67 @@ QString applyFont(LaunchOptions &options, const QString &value)
     return QString();
 }
 
+QString applySwitches(LaunchOptions &options, const QString &value)
+{
+    const QString word = value.toLower();
+    if (word == QLatin1String("off") || word == QLatin1String("0"))
+        options.switches.count = 0;
+    else if (word == QLatin1String("1") || word == QLatin1String("2"))
+        options.switches.count = word.toInt();
+    else
+        return QStringLiteral("not 1, 2 or off");
+    return QString();
+}
+
+QString applySwitchKeys(LaunchOptions &options, const QString &value)
+{
+    QList<Qt::Key> keys;
+    for (const QString &name : value.split(QLatin1Char(','))) {
+        const std::optional<Qt::Key> key = keyNamed(name);
+        if (!key)
+            return QStringLiteral("'%1' is not the name of a key").arg(name.trimmed());
+        if (keys.contains(*key))
+            return QStringLiteral("the key '%1' named twice").arg(name.trimmed());
+        keys << *key;
+    }
+    if (options.switches.count == 2 && keys.size() != 2)
+        return QStringLiteral("not two keys, for the two switches");
+    options.switches.keys = keys;
+    return QString();
+}
+
+QString applyNumber(const QString &value, int low, int high, int &to)
+{
+    const std::optional<int> number = wholeNumber(value, low, high);
+    if (!number)
+        return QStringLiteral("not a whole number from %1 to %2").arg(low).arg(high);
+    to = *number;
+    return QString();
+}
+
+QString applyScanInterval(LaunchOptions &options, const QString &value)
+{
+    int ms = 0;
+    const QString problem = applyNumber(value, MIN_INTERVAL_MS, MAX_INTERVAL_MS, ms);
+    if (problem.isEmpty())
+        options.switches.interval = std::chrono::milliseconds(ms);
+    return problem;
+}
+
+QString applyScanRounds(LaunchOptions &options, const QString &value)
+{
+    return applyNumber(value, 1, MAX_ROUNDS, options.switches.rounds);
+}
+
+QString applySwitchLockout(LaunchOptions &options, const QString &value)
+{
+    int ms = 0;
+    const QString problem = applyNumber(value, 0, MAX_LOCKOUT_MS, ms);
+    if (problem.isEmpty())
+        options.switches.lockout = std::chrono::milliseconds(ms);
+    return problem;
+}
+
 struct Key {
     QString name;
     QString (*apply)(LaunchOptions &, const QString &);
@@ -186,6 +249,11 @@ const std::vector<Key> &keys()
         {QStringLiteral("language"), applyLanguage,
          [](const LaunchOptions &) { return QStringLiteral("the desktop's language"); }},
         {QStringLiteral("font"), applyFont, [](const LaunchOptions &) { return QStringLiteral("the game's own face"); }},
+        {QStringLiteral("switches"), applySwitches, [](const LaunchOptions &) { return QStringLiteral("off"); }},
+        {QStringLiteral("switch-keys"), applySwitchKeys, [](const LaunchOptions &) { return QStringLiteral("Space,Return"); }},
+        {QStringLiteral("scan-interval"), applyScanInterval, [](const LaunchOptions &) { return QStringLiteral("1500"); }},
+        {QStringLiteral("scan-rounds"), applyScanRounds, [](const LaunchOptions &) { return QStringLiteral("3"); }},
+        {QStringLiteral("switch-lockout"), applySwitchLockout, [](const LaunchOptions &) { return QStringLiteral("250"); }},
     };
     return all;
 }

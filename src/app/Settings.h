@@ -15,7 +15,8 @@
 namespace tivelo {
 
 // Every key, in the order the manual gives them: fullscreen, keypad, level, levels, kiosk,
-// language, font. Each is an option of the command line too.
+// language, font, switches, switch-keys, scan-interval, scan-rounds, switch-lockout. Each is an
+// option of the command line too.
 const QStringList &settingKeys();
 
 // Sets the options as the setting says; returns what is wrong with its key or its value, in
