@@ -4,6 +4,7 @@
 
 #include "Options.h"
 
+#include "Settings.h"
 #include "Translations.h"
 
 #include <QCommandLineOption>
@@ -19,35 +20,6 @@ namespace tivelo {
 
 namespace {
 
-// The bounds of the switch settings. A scan faster than a tenth of a second can be followed by
-// nobody; a minute between steps, or a lock-out of five seconds, is already far beyond any need.
-constexpr int MIN_INTERVAL_MS = 100;
-constexpr int MAX_INTERVAL_MS = 60000;
-constexpr int MAX_ROUNDS = 100;
-constexpr int MAX_LOCKOUT_MS = 5000;
-
-// A whole number in decimal digits, within the bounds.
-std::optional<int> wholeNumber(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || text.isEmpty() || !text.front().isDigit() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// A key by its name (Space, Return, F5, ...), with no modifier; Return and Enter are one.
-std::optional<Qt::Key> keyNamed(const QString &name)
-{
-    const QKeySequence sequence = QKeySequence::fromString(name.trimmed(), QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
-        return std::nullopt;
-    const Qt::Key key = sequence[0].key();
-    if (key == Qt::Key_unknown)
-        return std::nullopt;
-    return key == Qt::Key_Enter ? Qt::Key_Return : key;
-}
-
 // The program's options and the parser that reads them, in one place for the text of each.
 // The texts are translated where an application object has its translations installed.
 struct Parser {
@@ -60,6 +32,22 @@ struct Parser {
         QStringLiteral("no-keypad"), QCoreApplication::translate("Options", "Never show the number pad, even on a touchscreen.")};
     QCommandLineOption full{QStringLiteral("fullscreen"),
                             QCoreApplication::translate("Options", "Fill the screen, the game scaled up to fit (F11 toggles).")};
+    QCommandLineOption level{QStringLiteral("level"), QCoreApplication::translate("Options", "Start at level N: 1, 2 or 3."),
+                             QStringLiteral("N")};
+    QCommandLineOption levels{
+        QStringLiteral("levels"),
+        QCoreApplication::translate("Options", "Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed."),
+        QStringLiteral("N-M")};
+    QCommandLineOption kiosk{
+        QStringLiteral("kiosk"),
+        QCoreApplication::translate("Options", "Full screen for good: F11, Ctrl+Q and the window manager's close do nothing.")};
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QCoreApplication::translate("Options", "Play in this language (en, de, fr, pl, ...) whatever the desktop's."),
+        QCoreApplication::translate("Options", "code")};
+    QCommandLineOption font{QStringLiteral("font"),
+                            QCoreApplication::translate("Options", "Show every text in this face: andika or opendyslexic."),
+                            QCoreApplication::translate("Options", "face")};
     QCommandLineOption switches{
         QStringLiteral("switches"),
         //: --help's text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.
@@ -92,7 +80,8 @@ struct Parser {
     Parser()
     {
         parser.setApplicationDescription(QCoreApplication::translate("Options", "An arithmetic drill game for children."));
-        parser.addOptions({withPad, withoutPad, full, switches, switchKeys, scanInterval, scanRounds, switchLockout});
+        parser.addOptions({withPad, withoutPad, full, level, levels, kiosk, language, font, switches, switchKeys, scanInterval,
+                           scanRounds, switchLockout});
         // Qt's own options, which the application object takes out of the arguments, are
         // read here before there is one: single-dash words, some with a value.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -111,14 +100,47 @@ struct Parser {
         parser.addOption(option);
     }
 
-    // What is wrong with the arguments, if anything: the parser's own finding, or an argument.
+    // The settings the options make, as a settings file would write them; the allowed levels
+    // before the level, which must be among them.
+    std::vector<Setting> settings() const
+    {
+        std::vector<Setting> made;
+        if (parser.isSet(withoutPad))
+            made.push_back({QStringLiteral("keypad"), QStringLiteral("off")});
+        else if (parser.isSet(withPad))
+            made.push_back({QStringLiteral("keypad"), QStringLiteral("on")});
+        if (parser.isSet(full))
+            made.push_back({QStringLiteral("fullscreen"), QStringLiteral("true")});
+        if (parser.isSet(kiosk))
+            made.push_back({QStringLiteral("kiosk"), QStringLiteral("true")});
+        for (const QCommandLineOption *option :
+             {&levels, &level, &language, &font, &switches, &switchKeys, &scanInterval, &scanRounds, &switchLockout})
+            if (parser.isSet(*option))
+                made.push_back({option->names().constFirst(), parser.value(*option)});
+        return made;
+    }
+
+    // What is wrong with the arguments, if anything: the parser's own finding, an argument, or
+    // an option's value.
     QString problem(bool parsed) const
     {
         if (!parsed)
             return parser.errorText();
         if (!parser.positionalArguments().isEmpty())
             return QCoreApplication::translate("Options", "Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-        return switchProblem();
+        if (const QString problem = switchProblem(); !problem.isEmpty())
+            return problem;
+        LaunchOptions launch;
+        for (const Setting &setting : settings()) {
+            if (applySetting(launch, setting).isEmpty())
+                continue;
+            // A level in its own right, but not among those allowed.
+            if (LaunchOptions anyLevel; setting.key == QLatin1String("level") && applySetting(anyLevel, setting).isEmpty())
+                return QCoreApplication::translate("Options", "Level %1 is not among --levels %2.")
+                    .arg(setting.value, parser.value(levels));
+            return QCoreApplication::translate("Options", "Invalid value '%1' for option '--%2'.").arg(setting.value, setting.key);
+        }
+        return QString();
     }
 
     // What is wrong with the switch options: a value, or one given without the others it needs.
@@ -172,27 +194,6 @@ struct Parser {
         }
         return QString();
     }
-
-    // The switch settings the options give, where switchProblem() finds nothing wrong.
-    tivelo::SwitchSettings switchSettings() const
-    {
-        tivelo::SwitchSettings settings;
-        if (!parser.isSet(switches))
-            return settings;
-        settings.count = parser.value(switches).toInt();
-        if (parser.isSet(switchKeys)) {
-            settings.keys.clear();
-            for (const QString &name : parser.value(switchKeys).split(QLatin1Char(',')))
-                settings.keys << keyNamed(name).value_or(Qt::Key_unknown);
-        }
-        if (parser.isSet(scanInterval))
-            settings.interval = std::chrono::milliseconds(parser.value(scanInterval).toInt());
-        if (parser.isSet(scanRounds))
-            settings.rounds = parser.value(scanRounds).toInt();
-        if (parser.isSet(switchLockout))
-            settings.lockout = std::chrono::milliseconds(parser.value(switchLockout).toInt());
-        return settings;
-    }
 };
 
 } // namespace
@@ -208,13 +209,9 @@ ParsedOptions parseOptions(const QStringList &arguments)
         parsed.request = ParsedOptions::Request::Help;
     else if (options.parser.isSet(options.version))
         parsed.request = ParsedOptions::Request::Version;
-    if (options.parser.isSet(options.withoutPad))
-        parsed.launch.pad = false;
-    else if (options.parser.isSet(options.withPad))
-        parsed.launch.pad = true;
-    parsed.launch.fullScreen = options.parser.isSet(options.full);
-    if (parsed.request == ParsedOptions::Request::Play)
-        parsed.launch.switches = options.switchSettings();
+    parsed.settings = options.settings();
+    for (const Setting &setting : parsed.settings)
+        applySetting(parsed.launch, setting);
     return parsed;
 }
 
@@ -223,7 +220,7 @@ void tellAndExit(const ParsedOptions &parsed, int argc, char **argv)
     int count = argc;
     QCoreApplication core(count, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TIVELO_VERSION));
-    installTranslations(core);
+    installTranslations(core, parsed.launch.language);
     // The texts made again, now that they can be translated.
     Parser options;
     switch (parsed.request) {

@@ -79,7 +79,8 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     QToolTip::setFont(font());
     QFont face = font();
     // Asked for by family, so that the game's look does not depend on the desktop's default face.
-    face.setFamily(tivelo::faces().front().family);
+    m_defaultFamily = tivelo::faces().front().family;
+    face.setFamily(m_defaultFamily);
     setFont(face);
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.
@@ -91,6 +92,11 @@ TiveloApp::TiveloApp(int &argc, char **argv)
 void TiveloApp::setLaunchOptions(const tivelo::LaunchOptions &options)
 {
     m_launch = options;
+    // A face that is missing is left to the settings to say; fontconfig would show another for it.
+    const tivelo::Face *chosen = tivelo::findFace(options.font);
+    QFont face = font();
+    face.setFamily(chosen && tivelo::isInstalled(*chosen) ? chosen->family : m_defaultFamily);
+    setFont(face);
 }
 
 std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
@@ -104,7 +110,7 @@ std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
 
 std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
 {
-    auto screen = std::make_unique<MainScreen>(std::move(ujscie));
+    auto screen = std::make_unique<MainScreen>(tivelo::silnik_procesu(), std::move(ujscie), m_launch.levels);
     screen->setWindowTitle(QStringLiteral("Tivelo"));
     if (m_launch.switches.count > 0)
         screen->use_switches(m_launch.switches);
@@ -113,5 +119,6 @@ std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
     else if (!m_launch.pad)
         screen->show_pad_at_first_touch();
     screen->set_full_screen(m_launch.fullScreen);
+    screen->set_kiosk(m_launch.kiosk);
     return screen;
 }

@@ -23,7 +23,8 @@ class TiveloApp : public QApplication
 public:
     TiveloApp(int &argc, char **argv);
 
-    // How the window starts (the number pad, full screen), as the command line asks.
+    // How the window starts (the number pad, full screen, the levels, a kiosk), as the command
+    // line and the settings ask; the face is the application's at once, where it is installed.
     void setLaunchOptions(const tivelo::LaunchOptions &options);
     // The same from the given arguments (the program's name first); what is wrong with them, if anything.
     std::optional<QString> setOptions(const QStringList &arguments);
@@ -36,4 +37,6 @@ public:
 
 private:
     tivelo::LaunchOptions m_launch;
+    // The face the texts are in where no other is asked for.
+    QString m_defaultFamily;
 };

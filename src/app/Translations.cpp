@@ -8,15 +8,19 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 const char *const tivelo::TRANSLATIONS_FOLDER = ":/i18n";
 
-QString tivelo::installTranslations(QCoreApplication &app)
+QString tivelo::installTranslations(QCoreApplication &app, const QString &preferred)
 {
+    QStringList wanted = QLocale::system().uiLanguages();
+    if (!preferred.isEmpty())
+        wanted.prepend(preferred);
     // Asked one language at a time, rather than QTranslator::load(QLocale::system(), ...), so that
     // English, which the sources are written in, stops the search: LANGUAGE=en:pl means English.
-    for (const QString &name : QLocale::system().uiLanguages()) {
+    for (const QString &name : wanted) {
         const QLocale language(name);
         if (language.language() == QLocale::English || language.language() == QLocale::C)
             return QString();

@@ -4,8 +4,9 @@
 
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
-class QString;
 
 namespace tivelo {
 
@@ -14,7 +15,9 @@ namespace tivelo {
 // Qt's own texts in that language where Debian's Qt translations are installed. English, or a
 // language before any translated one, leaves the source texts. Call it on whichever application
 // object exists first; the translators belong to it. Returns the language installed, or "".
-QString installTranslations(QCoreApplication &app);
+// A preferred language (a code the game has, as the `language` setting gives it) comes before
+// the desktop's.
+QString installTranslations(QCoreApplication &app, const QString &preferred = QString());
 
 // Where the game's compiled translations are, tivelo_LANG.qm each.
 extern const char *const TRANSLATIONS_FOLDER;
