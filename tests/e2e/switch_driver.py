@@ -11,7 +11,8 @@ come one a line on standard input; each is answered with one line, "ok ..." or "
 
   start                     once the game is on the accessibility bus: what is highlighted
   wait NAME [SECONDS]       until NAME is highlighted ("-": nothing is)
-  choose NAME KEY           once NAME is highlighted, KEY at once, and then until the highlight moves
+  choose NAME KEY [FRESH]   once NAME is highlighted, KEY at once, and then until the highlight moves;
+                            with FRESH (ms), only on a highlight that came at most that long ago
   walk NAME STEP            STEP, each once the highlight has moved, until NAME is highlighted
   press KEY...              the keys (X keysym names), each pressed and released
   tap KEY PERIOD COUNT      KEY twice at once, then once every PERIOD ms, COUNT times; answers
@@ -78,6 +79,12 @@ class Hand:
         if not self.selected:
             self.seen.append("-")
 
+    # Whether the highlight came where it is within the last SECONDS, as far as the events tell.
+    def since(self, seconds):
+        if not self.moves or not self.selected or self.moves[-1][1] != self.selected[-1].name:
+            return False
+        return time.monotonic() - self.moves[-1][0] < seconds
+
     def highlighted(self):
         return self.selected[-1].name if self.selected else "-"
 
@@ -142,9 +149,22 @@ class Hand:
                 return "fail %s is not highlighted but %s" % (arguments[0], self.highlighted())
             return "ok"
         if command == "choose":
-            if not self.wait(arguments[0]):
-                return "fail %s never highlighted; %s is" % (arguments[0], self.highlighted())
-            return self.step(arguments[1]) or "ok"
+            name, key = arguments[0], arguments[1]
+            if len(arguments) > 2:
+                # Only on a highlight that has just come: an older one may move on before the
+                # key arrives. Otherwise on its next coming, round again.
+                fresh = float(arguments[2]) / 1000
+                self.pump(0)
+                if self.highlighted() == name and not self.since(fresh):
+                    before = len(self.moves)
+                    deadline = time.monotonic() + WAIT
+                    while len(self.moves) == before or self.highlighted() != name:
+                        if time.monotonic() >= deadline:
+                            return "fail %s never highlighted again; %s is" % (name, self.highlighted())
+                        self.pump(0.002)
+            if not self.wait(name):
+                return "fail %s never highlighted; %s is" % (name, self.highlighted())
+            return self.step(key) or "ok"
         if command == "walk":
             name, key = arguments
             for steps in range(40):

@@ -91,14 +91,15 @@ look() {
 declare -A ROW=([7]="7 8 9" [8]="7 8 9" [9]="7 8 9" [4]="4 5 6" [5]="4 5 6" [6]="4 5 6"
     [1]="1 2 3" [2]="1 2 3" [3]="1 2 3" [-]="minus 0 erase" [0]="minus 0 erase")
 
-# Chooses NAME: with one switch by pressing as it is highlighted, with two by stepping to it.
-SWITCHES=1
+# Chooses NAME: with one switch by pressing as it comes highlighted, in the first half of the
+# interval it stays, with two by stepping to it.
+SWITCHES=1 INTERVAL=600
 pick() {
     if ((SWITCHES == 2)); then
         ask walk "$1" space
         ask choose "$1" Return
     else
-        ask choose "$1" space
+        ask choose "$1" space $((INTERVAL / 2))
     fi
 }
 
@@ -152,11 +153,12 @@ play() {
 case $case in
 one)
     # A short interval, which the hand needs but a few milliseconds of to press in.
-    start --switches 1 --scan-interval 600 --switch-lockout 0
+    start --switches 1 --scan-interval "$INTERVAL" --switch-lockout 0
     play
-    # Heard as highlighted, where it stayed its time: rows, a key, the tiles, a tile, check. A key
-    # chosen as soon as it is highlighted is not heard: what comes of it is.
-    for said in '7 8 9' '4 5 6' '1 2 3' 'minus 0 erase' '7' 'check' 'Levels' 'Level 1'; do
+    # Heard as highlighted where the highlight stayed its time, passed over: rows, a key, check,
+    # a tile. What the hand chooses as soon as it is highlighted may go unheard: what comes of it
+    # is said instead.
+    for said in '7 8 9' '4 5 6' '1 2 3' 'minus 0 erase' '7' 'check' 'Level 1'; do
         grep -a -q "SPEECH OUTPUT: '$(literally "$said")\\.\\?'" "$LOG" || fail "Orca never said '$said' as it was highlighted"
     done
     ;;
@@ -206,9 +208,10 @@ keys)
     ask wait '7 8 9'
     look
     # Digits from the keyboard, then Space and Enter as the switches: into 4 5 6, then its 4.
+    # (The keypad's Enter is Orca's own "where am I", which Orca keeps.)
     xdotool type 12
     ask walk '4 5 6' space
-    ask press KP_Enter
+    ask choose '4 5 6' Return
     ask wait 4
     xdotool type 3
     ask choose 4 Return
