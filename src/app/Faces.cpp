@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <utility>
+
 namespace tivelo {
 
 const std::vector<Face> &faces()
@@ -17,6 +19,12 @@ const std::vector<Face> &faces()
         {QStringLiteral("andika"), QStringLiteral("Andika"), QStringLiteral("fonts-sil-andika")},
         // Made for dyslexic readers.
         {QStringLiteral("opendyslexic"), QStringLiteral("OpenDyslexic"), QStringLiteral("fonts-opendyslexic")},
+        // Malayalam in even, round strokes with open shapes, which stay clear down to the
+        // smallest size the game shows; its Latin digits are drawn to match.
+        {QStringLiteral("manjari"), QStringLiteral("Manjari"), QStringLiteral("fonts-smc-manjari")},
+        // Chinese, simplified and traditional, in the regular script (kaishu) that children learn
+        // to read and write from, drawn with the even strokes of a screen face; its digits match.
+        {QStringLiteral("lxgw-wenkai"), QStringLiteral("LXGW WenKai"), QStringLiteral("fonts-lxgw-wenkai")},
     };
     return known;
 }
@@ -32,6 +40,22 @@ const Face *findFace(QStringView name)
 bool isInstalled(const Face &face)
 {
     return QFontDatabase::families().contains(face.family);
+}
+
+const Face &faceFor(QStringView language)
+{
+    // The languages that Comic Neue lacks letters of, by face. The test of the translations
+    // checks both ways: each language here needs its face, and its face has every letter.
+    static const std::pair<QStringView, QStringView> own[]{
+        {u"az", u"andika"},          {u"be", u"andika"}, {u"bg", u"andika"}, {u"el", u"andika"},
+        {u"lt", u"andika"},          {u"lv", u"andika"}, {u"mk", u"andika"}, {u"ro", u"andika"},
+        {u"ru", u"andika"},          {u"sr", u"andika"}, {u"tr", u"andika"}, {u"uk", u"andika"},
+        {u"ml", u"manjari"},         {u"zh_CN", u"lxgw-wenkai"}, {u"zh_TW", u"lxgw-wenkai"},
+    };
+    for (const auto &[code, face] : own)
+        if (code == language)
+            return *findFace(face);
+    return faces().front();
 }
 
 } // namespace tivelo

@@ -25,4 +25,9 @@ const Face *findFace(QStringView name);
 // Whether fontconfig has the face itself, not another it would stand in with.
 bool isInstalled(const Face &face);
 
+// The face a language's texts are shown in, the language named as its translation is ("ru",
+// "zh_TW"; "" for English): the game's own where that has every letter of them, otherwise one
+// made for the language's script, so that no text mixes two faces.
+const Face &faceFor(QStringView language);
+
 } // namespace tivelo

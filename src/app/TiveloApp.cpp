@@ -76,16 +76,26 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     // The screen's face is the application's too: the answer entry lays out its text in the
     // application's font before it takes the screen's, and would load the desktop's face for
     // nothing. Tooltips keep the desktop's face.
-    QToolTip::setFont(font());
-    QFont face = font();
-    // Asked for by family, so that the game's look does not depend on the desktop's default face.
-    face.setFamily(tivelo::faces().front().family);
-    setFont(face);
+    m_desktopFont = font();
+    QToolTip::setFont(m_desktopFont);
+    showIn(tivelo::faces().front());
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.
     setDesktopFileName(QStringLiteral("io.github.tivelo.Tivelo"));
     // X11 window managers take the icon from the window, not from the desktop entry.
     setWindowIcon(QIcon(tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png"))));
+}
+
+void TiveloApp::showIn(const tivelo::Face &face)
+{
+    QFont font = m_desktopFont;
+    // Asked for by family, so that the game's look does not depend on the desktop's default face.
+    font.setFamily(face.family);
+    setFont(font);
+    QFont tips = m_desktopFont;
+    if (&face != &tivelo::faces().front())
+        tips.setFamily(face.family);
+    QToolTip::setFont(tips);
 }
 
 void TiveloApp::setLaunchOptions(const tivelo::LaunchOptions &options)

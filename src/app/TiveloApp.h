@@ -4,10 +4,12 @@
 
 #pragma once
 
+#include "Faces.h"
 #include "Gra.h"
 #include "Options.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,9 @@ public:
     void setLaunchOptions(const tivelo::LaunchOptions &options);
     // The same from the given arguments (the program's name first); what is wrong with them, if anything.
     std::optional<QString> setOptions(const QStringList &arguments);
+    // Every text of the game in the face, the game's own until told otherwise; tooltips too where
+    // it is another, which a language's script needs, since the desktop's face may lack its letters.
+    void showIn(const tivelo::Face &face);
 
     // The window: a new screen whose game hands its lines to the sink, titled and fixed at the
     // size its layout is drawn for, or scaled down to fit its screen. The number pad shows beside
@@ -36,4 +41,5 @@ public:
 
 private:
     tivelo::LaunchOptions m_launch;
+    QFont m_desktopFont;
 };

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DisplayLoss.h"
+#include "Faces.h"
 #include "MainScreen.h"
 #include "Options.h"
 #include "OutputQueue.h"
@@ -37,7 +38,8 @@ int main(int argc, char *argv[])
     StartupMessages startup;
     TiveloApp app(argc, argv);
     startup.release();
-    tivelo::installTranslations(app);
+    // The language shown is one whose face is installed, and every text is in that face.
+    app.showIn(tivelo::faceFor(tivelo::installTranslations(app)));
     app.setLaunchOptions(options.launch);
 
     // A logout or a kill leaves through the normal exit, so the lines that wait get their time.
