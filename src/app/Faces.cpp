@@ -15,10 +15,12 @@ const std::vector<Face> &faces()
 {
     static const std::vector<Face> known{
         {QStringLiteral("comic-neue"), QStringLiteral("Comic Neue"), QStringLiteral("fonts-comic-neue")},
-        // Made for children learning to read, in Latin, Cyrillic and Greek.
+        // Made for children learning to read, in Latin and Cyrillic.
         {QStringLiteral("andika"), QStringLiteral("Andika"), QStringLiteral("fonts-sil-andika")},
         // Made for dyslexic readers.
         {QStringLiteral("opendyslexic"), QStringLiteral("OpenDyslexic"), QStringLiteral("fonts-opendyslexic")},
+        // Greek, which Andika lacks, in open shapes with a large x-height like Andika's.
+        {QStringLiteral("open-sans"), QStringLiteral("Open Sans"), QStringLiteral("fonts-open-sans")},
         // Malayalam in even, round strokes with open shapes, which stay clear down to the
         // smallest size the game shows; its Latin digits are drawn to match.
         {QStringLiteral("manjari"), QStringLiteral("Manjari"), QStringLiteral("fonts-smc-manjari")},
@@ -47,10 +49,10 @@ const Face &faceFor(QStringView language)
     // The languages that Comic Neue lacks letters of, by face. The test of the translations
     // checks both ways: each language here needs its face, and its face has every letter.
     static const std::pair<QStringView, QStringView> own[]{
-        {u"az", u"andika"},          {u"be", u"andika"}, {u"bg", u"andika"}, {u"el", u"andika"},
-        {u"lt", u"andika"},          {u"lv", u"andika"}, {u"mk", u"andika"}, {u"ro", u"andika"},
-        {u"ru", u"andika"},          {u"sr", u"andika"}, {u"tr", u"andika"}, {u"uk", u"andika"},
-        {u"ml", u"manjari"},         {u"zh_CN", u"lxgw-wenkai"}, {u"zh_TW", u"lxgw-wenkai"},
+        {u"az", u"andika"}, {u"be", u"andika"}, {u"bg", u"andika"}, {u"lt", u"andika"},
+        {u"lv", u"andika"}, {u"mk", u"andika"}, {u"ro", u"andika"}, {u"ru", u"andika"},
+        {u"sr", u"andika"}, {u"tr", u"andika"}, {u"uk", u"andika"}, {u"el", u"open-sans"},
+        {u"ml", u"manjari"}, {u"zh_CN", u"lxgw-wenkai"}, {u"zh_TW", u"lxgw-wenkai"},
     };
     for (const auto &[code, face] : own)
         if (code == language)

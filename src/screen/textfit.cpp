@@ -35,14 +35,17 @@ bool fits(const QFont &font, const QStringList &texts, QSize room)
     if (metrics.height() > room.height())
         return false;
     // The line centred in the room, as labels and buttons centre it. Stacked letters, as in
-    // Malayalam, and tall characters may reach above or below the line.
+    // Malayalam, and tall characters may reach above or below the line, and an accent before
+    // a capital, as in Greek, before the line's start.
     const QFontMetricsF exact(font);
     const qreal baseline = (room.height() - exact.height()) / 2 + exact.ascent();
     return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
         if (textWidth(metrics, text) > room.width())
             return false;
         const QRectF ink = exact.tightBoundingRect(text);
-        return baseline + ink.top() >= 0 && baseline + ink.bottom() <= room.height();
+        const qreal start = (room.width() - exact.horizontalAdvance(text)) / 2;
+        return start + ink.left() >= 0 && start + ink.right() <= room.width() && baseline + ink.top() >= 0 &&
+               baseline + ink.bottom() <= room.height();
     });
 }
 
