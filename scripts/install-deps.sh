@@ -9,7 +9,8 @@
 set -euo pipefail
 
 # The game's faces: its own, and those of the languages whose letters it lacks.
-faces=(fonts-comic-neue fonts-sil-andika fonts-open-sans fonts-smc-manjari fonts-lxgw-wenkai)
+faces=(fonts-comic-neue fonts-sil-andika fonts-open-sans fonts-smc-manjari
+    fonts-arphic-gkai00mp fonts-arphic-bkai00mp)
 build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools "${faces[@]}" gettext)
 declare -A needs=(
     [run]="${build[*]}"

@@ -24,9 +24,13 @@ const std::vector<Face> &faces()
         // Malayalam in even, round strokes with open shapes, which stay clear down to the
         // smallest size the game shows; its Latin digits are drawn to match.
         {QStringLiteral("manjari"), QStringLiteral("Manjari"), QStringLiteral("fonts-smc-manjari")},
-        // Chinese, simplified and traditional, in the regular script (kaishu) that children learn
-        // to read and write from, drawn with the even strokes of a screen face; its digits match.
-        {QStringLiteral("lxgw-wenkai"), QStringLiteral("LXGW WenKai"), QStringLiteral("fonts-lxgw-wenkai")},
+        // Chinese in the regular script (kaishu) that children learn to read and write from, with
+        // the standard forms of the simplified (GB 2312) and the traditional (Big5) characters.
+        // Unhinted, so that only the characters shown are read from their files of 5 and 10 MB.
+        {QStringLiteral("kaiti-gb"), QStringLiteral("AR PL KaitiM GB"), QStringLiteral("fonts-arphic-gkai00mp"),
+         QFont::PreferNoHinting},
+        {QStringLiteral("kaiti-big5"), QStringLiteral("AR PL KaitiM Big5"), QStringLiteral("fonts-arphic-bkai00mp"),
+         QFont::PreferNoHinting},
     };
     return known;
 }
@@ -52,7 +56,7 @@ const Face &faceFor(QStringView language)
         {u"az", u"andika"}, {u"be", u"andika"}, {u"bg", u"andika"}, {u"lt", u"andika"},
         {u"lv", u"andika"}, {u"mk", u"andika"}, {u"ro", u"andika"}, {u"ru", u"andika"},
         {u"sr", u"andika"}, {u"tr", u"andika"}, {u"uk", u"andika"}, {u"el", u"open-sans"},
-        {u"ml", u"manjari"}, {u"zh_CN", u"lxgw-wenkai"}, {u"zh_TW", u"lxgw-wenkai"},
+        {u"ml", u"manjari"}, {u"zh_CN", u"kaiti-gb"}, {u"zh_TW", u"kaiti-big5"},
     };
     for (const auto &[code, face] : own)
         if (code == language)

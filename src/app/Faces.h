@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringView>
 
@@ -16,6 +17,9 @@ struct Face {
     QString name;    // as a setting names it: "comic-neue", "andika", "opendyslexic"
     QString family;  // as fontconfig knows it
     QString package; // the Debian package that installs it
+    // Other than the desktop's: FreeType's auto-hinter, which light hinting uses, measures a
+    // script on a hundred characters of its own, which in a large face lie all over the file.
+    QFont::HintingPreference hinting = QFont::PreferDefaultHinting;
 };
 
 // Every face the game knows; the first is its own.

@@ -91,10 +91,13 @@ void TiveloApp::showIn(const tivelo::Face &face)
     QFont font = m_desktopFont;
     // Asked for by family, so that the game's look does not depend on the desktop's default face.
     font.setFamily(face.family);
+    font.setHintingPreference(face.hinting);
     setFont(font);
     QFont tips = m_desktopFont;
-    if (&face != &tivelo::faces().front())
+    if (&face != &tivelo::faces().front()) {
         tips.setFamily(face.family);
+        tips.setHintingPreference(face.hinting);
+    }
     QToolTip::setFont(tips);
 }
 
