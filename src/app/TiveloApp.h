@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "Faces.h"
 #include "Gra.h"
 #include "Options.h"
 
@@ -17,6 +16,9 @@
 #include <optional>
 
 class MainScreen;
+namespace tivelo {
+struct Face;
+}
 
 class TiveloApp : public QApplication
 {
