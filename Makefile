@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Playing needs no test tools: the targets that only build the game leave the tests out, and
 # those that test put them back, in the same folder.
 
-.PHONY: run test test-tsan test-release memcheck tidy build images bench package screenshot po translations translations-check clean
+.PHONY: run test test-tsan test-release autopkgtest memcheck tidy build images bench bench-classroom package screenshot po translations translations-check clean
 
 run:
 	scripts/install-deps.sh run
@@ -20,8 +20,8 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The suite runs twice: as built, then built with AddressSanitizer and UndefinedBehaviorSanitizer
-# in $(ASAN_BUILD), leaks counted (tests/lsan.supp lists what is forgiven, and why). The real-window
-# tests (e2e_*) stay out of the second run.
+# in $(ASAN_BUILD), leaks counted (tests/lsan.supp lists what is forgiven, and why). The second run
+# takes the tests labelled unit and process (tests/CMakeLists.txt): the real windows stay out.
 ASAN_BUILD ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
@@ -32,19 +32,20 @@ test:
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELO_SANITIZE=address
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_'
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L '^(unit|process)$$'
 
 # The suite, the real-window tests among it, built with ThreadSanitizer in $(TSAN_BUILD): Qt's
 # threads call the game's message handlers. The reports go to files (cmake/tsan_options.cpp), and
 # tests/tsan_reports.py fails on any from the game's own code; Qt, not built for it, is reported
-# against itself. The soak test plays fewer answers: ThreadSanitizer makes each far slower.
+# against itself. The soak test plays fewer answers: ThreadSanitizer makes each far slower. The
+# checks of the sources and the package are not in a sanitizer build (tests/CMakeLists.txt).
 TSAN_BUILD ?= build-tsan
 test-tsan:
 	scripts/install-deps.sh test
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVELO_SANITIZE=thread
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	rm -rf $(TSAN_BUILD)/tsan && mkdir -p $(TSAN_BUILD)/tsan
-	TIVELO_SOAK_ANSWERS=100 QT_QPA_PLATFORM=offscreen ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -E '^(package_check|reuse_lint)$$'
+	TIVELO_SOAK_ANSWERS=100 QT_QPA_PLATFORM=offscreen ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS)
 	python3 tests/tsan_reports.py $(CURDIR) $(TSAN_BUILD)/tsan/*
 
 # A target of the current commit (TARGET, test by default) in a pristine root of another Debian
@@ -54,6 +55,14 @@ RELEASE ?= trixie
 TARGET ?= test
 test-release:
 	JOBS=$(JOBS) scripts/test-release.sh $(RELEASE) $(TARGET)
+
+# The package's own test (debian/tests) as Debian runs it: autopkgtest over the source package
+# and the .deb that make package builds, on this machine itself (its null virtualisation server),
+# which installs the .deb and the test's packages here. So it is for a pristine root:
+# make test-release RELEASE=trixie TARGET=autopkgtest.
+autopkgtest: package
+	scripts/install-deps.sh autopkgtest
+	autopkgtest $(PKG_BUILD)/tivelo_*.dsc $(PKG_BUILD)/tivelo_*.deb -- null
 
 # Valgrind over a 1000-answer session of the soak test; fails on any error or definite leak.
 # Qt 6.4 and fontconfig report none here, so there is no suppression file.
@@ -96,6 +105,14 @@ bench:
 	$(BENCH_BUILD)/bench/startup_bench --runs $(BENCH_RUNS) --screen $(BENCH_SCREEN) $(bench_full) \
 		$(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline \
 		-- $(BENCH_BUILD)/bench/answer_latency $(bench_full) $(BENCH_ANSWERS)
+
+# A class on one server: 30 copies of the game on one X server against 30 bare Qt windows, in
+# turns, their memory summed (PSS) and taken apart (BENCHMARKS.md).
+bench-classroom:
+	scripts/install-deps.sh bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tivelo baseline
+	bench/classroom.sh $(BENCH_BUILD)/tivelo $(BENCH_BUILD)/bench/baseline 30 2
 
 # The Debian source package and the .deb in $(PKG_BUILD)/, built by dpkg-buildpackage from a copy
 # of the tree as git sees it (tracked files, and new ones it does not ignore), in

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The game's pictures, by name: each is images/NAME.png, its copy at scale 1. The screen compiles
-# them in and draws them at any other size from the same drawings (src/screen/drawings.cpp) that
+# them in and draws them at any other size from the same drawings (src/pictures/drawings.cpp) that
 # tools/drawimages saves them from; the tests check them, all from this one list.
 # The scene's own, and the number pad's, which shows beside it only on touch screens or on request.
 set(TIVELO_SCENE_PICTURES rec833 green green_p yelow yellow_p red red_p white good bad)

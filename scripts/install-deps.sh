@@ -15,7 +15,7 @@ build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-to
 declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
-    [test]="${build[*]} libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base build-essential dpkg-dev debhelper
+    [test]="${build[*]} fonts-opendyslexic libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base build-essential dpkg-dev debhelper
         openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core
         weston qt6-wayland xclip python3 python3-xlib x11-xserver-utils
         qt6-translations-l10n tesseract-ocr tesseract-ocr-pol tesseract-ocr-deu espeak-ng
@@ -27,8 +27,9 @@ declare -A needs=(
         gnome-shell pipewire wireplumber python3-gi"
     [screenshot]="${build[*]} xvfb xdotool x11-utils imagemagick"
     [package]="${build[*]} build-essential dpkg-dev debhelper appstream"
+    [autopkgtest]="autopkgtest"
     [po]="gettext appstream"
-    [bench]="${build[*]} xvfb libx11-dev libxdamage-dev"
+    [bench]="${build[*]} xvfb libx11-dev libxdamage-dev xdotool python3"
     [memcheck]="${build[*]} libgtest-dev valgrind"
     [tidy]="${build[*]} libgtest-dev clang-tidy"
 )

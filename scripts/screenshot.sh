@@ -16,11 +16,9 @@ source "$here/../tests/e2e/xsession.sh"
 game=${1:?usage: screenshot.sh PATH/TO/tivelo OUTPUT.png}
 output=${2:?usage: screenshot.sh PATH/TO/tivelo OUTPUT.png}
 
-# Waits, for at most 3 s, until the screen has at least MIN pixels near COLOR in REGION.
 xs_start_xvfb 800x600
 xs_start_game "$game"
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
+xs_expect_start
 xs_focus
 
 # Level 2's tile, then its white ring along the tile's bottom edge.
@@ -29,18 +27,8 @@ xs_expect_line "(0, 20)"
 xs_wait_for_pixels 140x14+420+184 white 500
 
 # A wrong answer tells the result; the right one follows.
-xdotool type -- x
-xdotool key Return
-result=
-xs_read_line result
-xs_expect_line x
-xs_expect_line "[color=ff3333]Bad :([/color]"
-xdotool type -- "$result"
-xdotool key Return
-xs_expect_line "$result"
-xs_expect_line "$result"
-xs_expect_line "(0, 20)"
-xs_expect_line "(0, 20)"
+xs_answer_wrong
+xs_answer_right "(0, 20)"
 xs_wait_for_pixels 288x126+0+434 '#10a337' 300
 
 mkdir -p "$(dirname "$output")"

@@ -83,7 +83,8 @@ if [[ -s $tmp/display ]]; then
     # Qt's own option, with nothing in the environment.
     starts "$tivelo" -display ":$(cat "$tmp/display")"
     # A platform plugin that is there but does not load, the display being live: the xcb
-    # plugin's own library is broken. Qt used to abort here, past a check of the display alone.
+    # plugin's own library is broken, which a check of the display alone does not find. It is
+    # the game's one line and status 2 all the same, not Qt's abort.
     mkdir "$tmp/broken"
     : >"$tmp/broken/libQt6XcbQpa.so.6"
     # Qt 6.4 says the plugin could not be loaded; Qt 6.8 only that it needs libxcb-cursor0.
@@ -154,8 +155,8 @@ fi
 
 # A Wayland connection that breaks while the game starts: handed down as a regular file or as a
 # socket whose peer has closed, or a compositor that accepts and then hangs up. Qt 6.4 says that
-# the connection broke, from its event thread, and ends the process at once, which used to leave
-# status 1 and not a word; Qt 6.8 finds no shell integration and gives up. Found while the
+# the connection broke, from its event thread, and ends the process at once, where the game must
+# still not end without a word; Qt 6.8 finds no shell integration and gives up. Found while the
 # application object is made, it is the game's one line and status 2; found by the event thread
 # just after, it is Qt's own warning, with the status Qt gives, 1.
 # shellcheck disable=SC2016

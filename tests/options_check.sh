@@ -6,8 +6,8 @@
 
 # Usage: options_check.sh TIVELO
 # With no display at all, --help and --version answer with status 0, and a wrong option or an
-# argument is named on standard error with status 1; they used to need a display, and without
-# one gave its error and status 2. Qt's own options still reach Qt, with the game's beside them.
+# argument is named on standard error with status 1; none of them needs a display, or gives a
+# missing one's error and status 2. Qt's own options still reach Qt, with the game's beside them.
 set -uo pipefail
 tivelo=${1:?usage: options_check.sh TIVELO}
 source "$(dirname "$0")/first_line.sh"

@@ -7,11 +7,12 @@
 # Usage: signal_exit.sh TIVELO
 # The game ended by SIGTERM (a kill) or SIGHUP (a logout) while its first lines wait behind a
 # full pipe: a reader that reads afterwards still gets every line, and the game ends by the
-# signal. It used to die at once, and the lines with it. A reader that never reads holds the
-# game up for a short while only. Standard output itself is left blocking throughout.
+# signal, not at once. A reader that never reads holds the game up for a short while only.
+# Standard output itself is left blocking throughout.
 set -uo pipefail
 tivelo=${1:?usage: signal_exit.sh TIVELO}
-support=$(cd "$(dirname "$0")/support" && pwd)
+# shellcheck source-path=SCRIPTDIR source=support/fullpipe.sh
+source "$(dirname "$0")/support/fullpipe.sh"
 
 tmp=$(mktemp -d)
 game=
@@ -22,39 +23,30 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$tmp/runtime"
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-
 flag_set() {
     (($(awk '/^flags:/ { print $2 }' "/proc/$game/fdinfo/$1") & 04000))
 }
 
+# The game's own description of its output pipe, a descriptor other than 1, in $own.
+# shellcheck disable=SC2317 # called through await
+own_description() {
+    local fd
+    for fd in /proc/$game/fd/*; do
+        [[ ${fd##*/} != 1 && $(readlink "$fd") == "$tmp/pipe" ]] && own=${fd##*/}
+    done
+    [[ -n $own ]]
+}
+
 # Starts the game with its standard output on a full pipe, and waits until it has opened a
 # description of its own of that pipe: its signal handler is in place then, and its lines are
-# queued before its main loop runs. Leaves the pipe's read end, read-only, in $reader.
+# queued before its main loop runs. Leaves the pipe's read end, read-only, in PIPE_READER.
 start_stalled() {
-    local both own=
-    rm -f "$tmp/pipe"
-    mkfifo "$tmp/pipe"
-    exec {both}<>"$tmp/pipe"
-    /usr/bin/python3 "$support/fillpipe.py" "$tmp/pipe" >"$tmp/filler"
-    env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen "$tivelo" >"$tmp/pipe" 2>/dev/null {both}>&- &
+    own=
+    fill_pipe "$tmp/pipe" "$tmp/filler"
+    env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen "$tivelo" >"$tmp/pipe" 2>/dev/null {PIPE_BOTH}>&- &
     game=$!
-    # The game is then the only writer: the reader sees the end when the game has gone.
-    exec {reader}<"$tmp/pipe"
-    exec {both}<&-
-    for _ in $(seq 200); do
-        for fd in /proc/$game/fd/*; do
-            [[ ${fd##*/} != 1 && $(readlink "$fd") == "$tmp/pipe" ]] && own=${fd##*/}
-        done
-        [[ -n $own ]] && break
-        sleep 0.05
-    done
-    if [[ -z $own ]]; then
+    pipe_reader "$tmp/pipe"
+    if ! await own_description; then
         fail "the game opened no description of its own of its output pipe"
         kill -KILL "$game" 2>/dev/null
         wait "$game" 2>/dev/null
@@ -67,12 +59,11 @@ start_stalled() {
     return 0
 }
 
+# shellcheck disable=SC2317 # called through await
+game_ended() { ! kill -0 "$game" 2>/dev/null; }
 # Waits for the game to end, for at most 10 s, and puts its exit status in $status.
 wait_game() {
-    for _ in $(seq 200); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.05
-    done
+    await game_ended
     wait "$game"
     status=$?
     game=
@@ -82,25 +73,23 @@ for signal in TERM HUP; do
     expected=$((128 + $(kill -l "$signal")))
     start_stalled || continue
     kill -"$signal" "$game"
-    timeout 20 cat <&"$reader" >"$tmp/received"
-    exec {reader}<&-
+    timeout 20 cat <&"$PIPE_READER" >"$tmp/received"
+    exec {PIPE_READER}<&-
     wait_game
     [[ $status -eq $expected ]] || fail "[SIG$signal, reader reads] exit status $status, not $expected"
-    printf '(1, 9)\n(100, 30)\n' >>"$tmp/filler"
-    cmp -s "$tmp/filler" "$tmp/received" \
-        || fail "[SIG$signal, reader reads] received $(wc -l <"$tmp/received") lines, not $(wc -l <"$tmp/filler"); the last: $(tail -n 2 "$tmp/received" | tr '\n' '|')"
+    check_received "SIG$signal, reader reads" "$tmp/filler" "$tmp/received"
 
     # A reader that never reads: the game still ends, by the signal, with its lines dropped.
     start_stalled || continue
     kill -"$signal" "$game"
     wait_game
     [[ $status -eq $expected ]] || fail "[SIG$signal, reader stalls] exit status $status, not $expected"
-    exec {reader}<&-
+    exec {PIPE_READER}<&-
 done
 
 # Started under nohup, which ignores SIGHUP: the game leaves it ignored, as its caller asked, so
-# a hangup is dropped as it is sent and SIGTERM, sent right after, ends it by SIGTERM. It used to
-# catch SIGHUP all the same and end by it (129).
+# a hangup is dropped as it is sent and SIGTERM, sent right after, ends it by SIGTERM, not by
+# SIGHUP (129).
 mkfifo "$tmp/nohup"
 env -i PATH="$PATH" LANG=C.UTF-8 XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen nohup "$tivelo" \
     </dev/null >"$tmp/nohup" 2>/dev/null &

@@ -10,6 +10,7 @@
 #include "child.h"
 #include "rules.h"
 #include "spokenequation.h"
+#include "testscreen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -126,7 +128,12 @@ QString TestAccess::spoken() const
 
 QStringList TestAccess::heard()
 {
-    QTest::qWait(10);
+    // The announcer speaks on the next pass of the event loop: a call queued after the action
+    // runs once every announcement queued by it has been made.
+    bool passed = false;
+    QTimer::singleShot(0, notifications.get(), [&passed] { passed = true; });
+    if (!QTest::qWaitFor([&passed] { return passed; }))
+        QTest::qFail("the event loop did not come round", __FILE__, __LINE__);
     return notifications->take();
 }
 
@@ -296,6 +303,7 @@ void TestAccess::feedbackPicture()
 
 int main(int argc, char *argv[])
 {
+    useTestScreen();
     TiveloApp app(argc, argv);
     TestAccess test;
     return QTest::qExec(&test, argc, argv);

@@ -13,6 +13,7 @@
 #include "answerlines.h"
 #include "child.h"
 #include "outcomes.h"
+#include "testscreen.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -40,10 +41,9 @@ std::optional<int> expectedResult(const QString &equation)
     return shown ? std::optional<int>(shown->result()) : std::nullopt;
 }
 
-// The typed line as every reader must get it: each character that can end a line is a space.
-// What the typed line must say of the entry's text: each line break a space, and each unit
-// that is half of no pair the replacement character, on every Qt. (Qt 6.11's toUtf8 drops
-// such a unit, 6.4's writes "?": neither may decide what is judged.)
+// The typed line as every reader must get it from the entry's text: each character that can end
+// a line a space, and each unit that is half of no pair the replacement character, on every Qt.
+// (Qt 6.11's toUtf8 drops such a unit, 6.4's writes "?": neither may decide what is judged.)
 std::string oneLine(QString text)
 {
     for (const QChar c : QStringLiteral("\r\n\v\f\x1c\x1d\x1e\u0085\u2028\u2029"))
@@ -388,8 +388,10 @@ void TestBadInput::markupShowsTextOnly_data()
 {
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QString>("shown");
+    // How the label must look: the shown text, escaped, in the colours of the mark-up around it.
+    QTest::addColumn<QString>("painted");
 
-    const auto same = [](const char *name, const QString &text) { QTest::newRow(name) << text << text; };
+    const auto same = [](const char *name, const QString &text) { QTest::newRow(name) << text << text << text.toHtmlEscaped(); };
     same("bold", QStringLiteral("<b>x</b>"));
     same("image", QStringLiteral("<img src=file:///etc/passwd>"));
     same("quoted image", QStringLiteral("<img src=\"file:///etc/passwd\" width=100>"));
@@ -403,16 +405,20 @@ void TestBadInput::markupShowsTextOnly_data()
     same("colour breaking out of its attribute", QStringLiteral("[color=10a337\" style=\"font-weight:bold]x[/color]"));
     same("unclosed tag", QStringLiteral("<b"));
     QTest::newRow("tag inside a colour") << QStringLiteral("[color=10a337]<img src=file:///etc/passwd>[/color]")
-                                         << QStringLiteral("<img src=file:///etc/passwd>");
+                                         << QStringLiteral("<img src=file:///etc/passwd>")
+                                         << QStringLiteral("<font color=\"#10a337\">&lt;img src=file:///etc/passwd&gt;</font>");
     QTest::newRow("tags across nested colours")
         << QStringLiteral("[color=ff3333]<i>[color=10a337]&amp;<a href=x>[/color]</i>[/color]")
-        << QStringLiteral("<i>&amp;<a href=x></i>");
+        << QStringLiteral("<i>&amp;<a href=x></i>")
+        << QStringLiteral("<font color=\"#ff3333\">&lt;i&gt;</font><font color=\"#10a337\">&amp;amp;&lt;a href=x&gt;</font>"
+                          "<font color=\"#ff3333\">&lt;/i&gt;</font>");
 }
 
 void TestBadInput::markupShowsTextOnly()
 {
     QFETCH(QString, markup);
     QFETCH(QString, shown);
+    QFETCH(QString, painted);
 
     MarkupLabel label;
     label.setMarkupText(markup);
@@ -445,11 +451,23 @@ void TestBadInput::markupShowsTextOnly()
             QVERIFY(!format.fontItalic());
         }
     }
-    QVERIFY(!label.grab().isNull());
+    // Painted, it is the shown text in its colours, pixel for pixel, and nothing else.
+    QLabel expected;
+    expected.setTextFormat(Qt::RichText);
+    expected.setText(painted);
+    for (QLabel *each : {static_cast<QLabel *>(&label), &expected})
+        each->resize(600, 60);
+    const QImage seen = label.grab().toImage();
+    QVERIFY2(seen == expected.grab().toImage(), qPrintable(label.text()));
+    // And painted at all: not the face of an empty label.
+    QLabel blank;
+    blank.resize(600, 60);
+    QVERIFY(seen != blank.grab().toImage());
 }
 
 int main(int argc, char *argv[])
 {
+    useTestScreen();
     TiveloApp app(argc, argv);
     TestBadInput test;
     return QTest::qExec(&test, argc, argv);

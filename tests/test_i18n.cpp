@@ -15,6 +15,7 @@
 #include "rules.h"
 #include "screentexts.h"
 #include "spokenequation.h"
+#include "testscreen.h"
 #include "textfit.h"
 
 #include <QAbstractButton>
@@ -54,7 +55,7 @@ QStringList languages()
     return found;
 }
 
-// Below this a child reads the big texts (70 px where they fit) no longer at a glance.
+// Below this a child does not read the big texts (70 px where they fit) at a glance.
 constexpr int SMALLEST_READABLE_PX = 32;
 
 // The translation of a source text, as the game asks for it: the source itself where the .qm
@@ -282,11 +283,13 @@ void TestI18n::play(const QString &language, Played &played)
         check(::child<QAbstractButton>(screen, key)->accessibleName(), t("NumberPad", name), key);
     check(entry->accessibleDescription(), spoken(t, current()), "entry's description");
 
-    // A wrong answer, then the right one, then a level: each said with the equation that follows.
+    // A wrong answer, then the right one, then a level: each said with the equation that follows,
+    // on the event loop's next pass.
     const auto answer = [&](const QString &typed) {
+        const qsizetype before = played.said.size();
         QTest::keyClicks(entry, typed);
         QTest::keyClick(entry, Qt::Key_Return);
-        QTest::qWait(10);
+        QTRY_COMPARE(played.said.size(), before + 1);
     };
     const auto outcome = [&](const char *words, const QColor &colour, const char *name) {
         // The rules' colours, the words translated.
@@ -301,7 +304,7 @@ void TestI18n::play(const QString &language, Played &played)
     answer(QString::number(current().result()));
     outcome("Good :)", QColor(0x10, 0xa3, 0x37), "Right");
     ::child<QAbstractButton>(screen, "b2")->click();
-    QTest::qWait(10);
+    QTRY_COMPARE(played.said.size(), 3);
     check(played.said.last(), t.screen("Level %1").arg(2) + QStringLiteral(". ") + spoken(t, current()), "level said");
     answer(QString::number(current().result() + 1));
     QCOMPARE(played.said.size(), 4);
@@ -361,8 +364,8 @@ void TestI18n::textsFit()
     const QSize laidOut = screen->scene_size();
     const double scale = std::min(double(screen->width()) / laidOut.width(), double(screen->height()) / laidOut.height());
 
-    // The tooltips too: where the language has a face of its own, the desktop's may lack its letters.
-    QCOMPARE(QFontInfo(QToolTip::font()).family() == face.family, &face != &tivelo::faces().front());
+    // The tooltips too: the desktop's face may lack the language's letters.
+    QCOMPARE(QFontInfo(QToolTip::font()).family(), face.family);
 
     const auto markup = [](const tivelo::Outcome &outcome) {
         return tivelo::markupToHtml(tivelo::parseMarkup(tivelo::shownMessage(outcome)));
@@ -468,6 +471,7 @@ void TestI18n::glyphs()
 
 int main(int argc, char *argv[])
 {
+    useTestScreen();
     TiveloApp app(argc, argv);
     TestI18n test;
     return QTest::qExec(&test, argc, argv);

@@ -16,6 +16,8 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,22 +41,38 @@ public:
     int count(const QString &start) const
     {
         const std::lock_guard<std::mutex> held(lock);
+        return countHeld(start);
+    }
+
+    // Waits until a message that begins with `start` has arrived, for at most 10 s.
+    bool waitFor(const QString &start) const
+    {
+        std::unique_lock<std::mutex> held(lock);
+        return arrived.wait_for(held, std::chrono::seconds(10), [&] { return countHeld(start) > 0; });
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        {
+            const std::lock_guard<std::mutex> held(active->lock);
+            active->texts << text;
+        }
+        active->arrived.notify_all();
+    }
+
+    int countHeld(const QString &start) const
+    {
         int n = 0;
         for (const QString &text : texts)
             n += text.startsWith(start);
         return n;
     }
 
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        const std::lock_guard<std::mutex> held(active->lock);
-        active->texts << text;
-    }
-
     static inline Collector *active = nullptr;
     QtMessageHandler previous;
     mutable std::mutex lock;
+    mutable std::condition_variable arrived;
     QStringList texts;
 };
 
@@ -75,7 +93,7 @@ private Q_SLOTS:
 };
 
 // Qt's threads warn while the main one makes the application object and then releases what it
-// held: every message arrives once. The list of held messages used to be filled with no lock.
+// held: every message arrives once, the list of held messages filled from every thread at once.
 void TestMessages::startupFromAnyThread()
 {
     constexpr int THREADS = 4;
@@ -124,9 +142,11 @@ void TestMessages::displayLostOnAnotherThread()
         }
         const Collector collector;
         const DisplayLoss loss(queue);
-        // The reader starts late, as a slow one does.
+        // The reader starts late, as a slow one does: once the warning has been handed on, while
+        // the handler holds the event thread for the lines that wait.
+        std::atomic<bool> late{false};
         std::thread reader([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            late = collector.waitFor(QStringLiteral("The Wayland connection broke"));
             std::array<char, 65536> buffer;
             pollfd watch{ends[0], POLLIN, 0};
             while (poll(&watch, 1, 500) > 0) {
@@ -151,6 +171,7 @@ void TestMessages::displayLostOnAnotherThread()
         QCOMPARE(collector.count(QStringLiteral("The Wayland connection broke")), 1);
         close(ends[1]);
         reader.join();
+        QVERIFY(late);
         // Every line written before, in order; of those written meanwhile, the first ones.
         QVERIFY(received.size() >= written.size());
         QVERIFY(received.compare(0, written.size(), written) == 0);

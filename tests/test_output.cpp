@@ -41,7 +41,7 @@ std::string line(int n)
     return "line " + std::to_string(n) + ' ' + std::string(static_cast<std::size_t>(500 + n % 300), 'x');
 }
 
-// What the pipe holds now, without waiting for more.
+// What the pipe holds, without waiting for more.
 std::string readAvailable(int fd)
 {
     std::string text;
@@ -145,7 +145,7 @@ void TestOutput::stalledReaderGetsEveryLineInOrder_data()
     QTest::newRow("pipe") << Channel::Pipe;
     // As journald's stream socket is, for a game started by a desktop under systemd.
     QTest::newRow("socket") << Channel::Socket;
-    // A stopped terminal used to hold the first write, and with it the window, until started.
+    // A stopped terminal (Ctrl+S) takes nothing until started again; the window must not wait for it.
     QTest::newRow("stopped terminal") << Channel::StoppedTerminal;
 }
 
@@ -209,7 +209,7 @@ void TestOutput::signalWhileLinesWaitLeavesThemTheExitGrace_data()
     QTest::newRow("SIGHUP") << SIGHUP;
 }
 
-// The lines that waited used to die with the program, which a signal ended at once.
+// A signal ends the program, but only after the lines that wait have had their time.
 void TestOutput::signalWhileLinesWaitLeavesThemTheExitGrace()
 {
     QFETCH(int, number);
@@ -250,7 +250,7 @@ namespace {
 
 void callersHandler(int) {}
 
-// What a signal does now.
+// What a signal does at the moment of asking.
 void (*disposition(int number))(int)
 {
     struct sigaction now{};
@@ -260,7 +260,7 @@ void (*disposition(int number))(int)
 
 } // namespace
 
-// An ignored signal (nohup's SIGHUP) used to be caught all the same, and the default action put
+// An ignored signal (nohup's SIGHUP) stays ignored, not caught, and no default action is put
 // back after; whatever the caller set stays, and comes back.
 void TestOutput::signalsLeftAsTheCallerSetThem()
 {
@@ -325,8 +325,8 @@ void TestOutput::fileGetsEachLineAtOnce()
     QCOMPARE(file.readAll().toStdString(), written);
 }
 
-// A terminal that another program left non-blocking refuses what it cannot take at once; that
-// used to wait, unsent, until the next line came or the game ended.
+// A terminal that another program left non-blocking refuses what it cannot take at once; what
+// it refused is sent as soon as it takes more, not held until the next line or the game's end.
 void TestOutput::nonBlockingTerminalGetsEveryLine()
 {
     const HangGuard guard;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The number pad and the scaled scene: options, a game played by touch alone, the keys as a
+// The pad and the scaled scene: options, a game played by touch alone, the keys as a
 // screen reader finds them, and the scene at the screen sizes a board or a tablet has.
 
 #include "LevelButton.h"
@@ -17,6 +17,7 @@
 #include "outcomes.h"
 #include "pictures.h"
 #include "scene.h"
+#include "testscreen.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -569,7 +570,9 @@ void TestPad::scaled()
     QApplication::processEvents();
 
     const qreal factor = std::min(qreal(shown.width()) / laidOut.width(), qreal(shown.height()) / laidOut.height());
-    const QRect scene = tivelo::scaledRect(QRect(QPoint(), laidOut), factor, QPoint());
+    // An edge at scale 1 is shown on the pixel nearest to it scaled, from the scene's corner.
+    const auto edge = [factor](int at) { return qRound(at * factor); };
+    const QSize scene(edge(laidOut.width()), edge(laidOut.height()));
     const QPoint origin((shown.width() - scene.width()) / 2, (shown.height() - scene.height()) / 2);
     qInfo("factor %.4f, scene %dx%d at %d,%d", factor, scene.width(), scene.height(), origin.x(), origin.y());
     // Centred, and touching two opposite edges.
@@ -579,7 +582,10 @@ void TestPad::scaled()
 
     for (auto it = design.cbegin(); it != design.cend(); ++it) {
         QWidget *widget = it.key();
-        const QRect expected = tivelo::scaledRect(it.value(), factor, origin);
+        const QRect laid = it.value();
+        const QRect expected(QPoint(origin.x() + edge(laid.left()), origin.y() + edge(laid.top())),
+                             QPoint(origin.x() + edge(laid.left() + laid.width()) - 1,
+                                    origin.y() + edge(laid.top() + laid.height()) - 1));
         const QRect actual(widget->mapTo(screen.get(), QPoint()), widget->size());
         // A layout shares out its panel's pixels in its own way: a pixel either way.
         const QMargins difference(actual.left() - expected.left(), actual.top() - expected.top(),
@@ -649,6 +655,7 @@ void TestPad::fullScreenToggles()
 
 int main(int argc, char *argv[])
 {
+    useTestScreen();
     TiveloApp app(argc, argv);
     TestPad test;
     return QTest::qExec(&test, argc, argv);

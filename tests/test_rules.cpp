@@ -302,6 +302,28 @@ TEST(Gra, StartsWithAnAdditionOfLevelOneAndWritesItsRange)
     }
 }
 
+// Started at another level, for the day's lesson: still an addition, not drawn, of that
+// level's numbers, and its range is the first line.
+TEST(Gra, StartsAtTheLevelItIsGiven)
+{
+    for (const int level : {1, 2, 3}) {
+        const Zakres range = POZIOMY[static_cast<std::size_t>(level - 1)];
+        bool beyondLevelOne = false;
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            Silnik silnik(seed);
+            std::vector<std::string> lines;
+            Gra gra(silnik, [&lines](std::string_view line) { lines.emplace_back(line); }, level);
+            ASSERT_EQ(lines, std::vector<std::string>{tekst(range)}) << "level " << level;
+            ASSERT_EQ(gra.poziom(), range);
+            ASSERT_EQ(gra.poziom_r(), range);
+            ASSERT_EQ(gra.dzialanie(), Dzialanie::Dodawanie);
+            ASSERT_TRUE(gra.x() >= range.low && gra.x() <= range.high && gra.y() >= range.low && gra.y() <= range.high);
+            beyondLevelOne = beyondLevelOne || gra.x() > 9 || gra.y() > 9 || gra.x() == 0 || gra.y() == 0;
+        }
+        EXPECT_EQ(beyondLevelOne, level > 1) << "level " << level << ": operands from level 1's range only";
+    }
+}
+
 enum class Operation { NewEquation, LevelSet, RightAnswer, WrongAnswer, AnswerWithABreak };
 
 struct OperationCase {
@@ -320,8 +342,8 @@ class GameLines : public ::testing::TestWithParam<OperationCase>
 };
 
 // Every operation of the game, many times over so that every operation of the level is drawn:
-// the lines it writes, in order, and the state it leaves. The lines the game says it writes
-// (which the screen's tests check the screen against) are the ones it writes.
+// the lines it writes, in order, and the state it leaves. What Gra::linie_rownania and
+// linie_odpowiedzi say an operation writes is held to the same lines.
 TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
 {
     const OperationCase &c = GetParam();
@@ -340,7 +362,7 @@ TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
         case Operation::NewEquation:
             gra.nowe_rownanie();
             want = drawLines(c.level, gra.dzialanie());
-            EXPECT_EQ(lines, Gra::linie_rownania(gra.dzialanie(), gra.poziom()));
+            EXPECT_EQ(Gra::linie_rownania(gra.dzialanie(), gra.poziom()), want);
             break;
         case Operation::LevelSet:
             gra.ustaw_poziom(c.level);
@@ -351,13 +373,13 @@ TEST_P(GameLines, EachOperationWritesItsLinesInOrder)
             want = {std::to_string(expected), std::to_string(expected), drawLines(c.level, Dzialanie::Dodawanie)[0]};
             for (const std::string &line : drawLines(c.level, gra.dzialanie()))
                 want.push_back(line);
-            EXPECT_EQ(lines, Gra::linie_odpowiedzi(expected, std::to_string(expected), true, gra.poziom(), gra.dzialanie()));
+            EXPECT_EQ(Gra::linie_odpowiedzi(expected, std::to_string(expected), true, gra.poziom(), gra.dzialanie()), want);
             break;
         case Operation::WrongAnswer:
             ASSERT_FALSE(gra.sprawdzenie_wyniku(std::to_string(expected) + "0"));
             want = {std::to_string(expected), std::to_string(expected) + "0", "[color=ff3333]Bad :([/color]"};
-            EXPECT_EQ(lines, Gra::linie_odpowiedzi(expected, std::to_string(expected) + "0", false, gra.poziom(),
-                                                   gra.dzialanie()));
+            EXPECT_EQ(Gra::linie_odpowiedzi(expected, std::to_string(expected) + "0", false, gra.poziom(), gra.dzialanie()),
+                      want);
             break;
         case Operation::AnswerWithABreak:
             // The game hands it on as one line.

@@ -12,6 +12,7 @@
 #include "child.h"
 #include "outcomes.h"
 #include "pictures.h"
+#include "testscreen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -541,7 +542,9 @@ void TestScreen::newEquations()
         seen.insert(current().op);
     }
     // Enough draws that every operation of the level came up.
-    QCOMPARE(seen.size(), tivelo::symbole(poziom).size());
+    std::string operations = levelOperations(poziom);
+    std::sort(operations.begin(), operations.end());
+    QCOMPARE(QString::fromStdString(std::string(seen.begin(), seen.end())), QString::fromStdString(operations));
 }
 
 void TestScreen::levelClickKeepsTheKeyboard()
@@ -647,7 +650,7 @@ void TestScreen::tabReachesEveryControl()
     // A level change leaves the keyboard where it was, here on the tile, or on the check button.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b3"));
     // Chosen by its shortcut while another tile has the focus, the new tile takes the focus over:
-    // left on a tile that is no longer selected, the arrow keys would stop selecting.
+    // left on a tile that is not the selected one, the arrow keys would stop selecting.
     QTest::keyClick(screen->windowHandle(), Qt::Key_1, Qt::AltModifier);
     QTRY_COMPARE(screen->level(), tivelo::P1);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b1"));
@@ -700,6 +703,7 @@ void TestScreen::seededGamesReplay()
 
 int main(int argc, char *argv[])
 {
+    useTestScreen();
     TiveloApp app(argc, argv);
     TestScreen test;
     return QTest::qExec(&test, argc, argv);

@@ -17,6 +17,7 @@
 #include "answerlines.h"
 #include "child.h"
 #include "outcomes.h"
+#include "testscreen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,7 @@ void TestSoak::longSession()
 
 int main(int argc, char *argv[])
 {
+    useTestScreen();
     TiveloApp app(argc, argv);
     TestSoak test;
     return QTest::qExec(&test, argc, argv);

@@ -81,6 +81,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Səviyyə %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Səviyyə %1, əlçatan deyil</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -121,6 +126,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Gözlənilməz arqument «%1».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>N səviyyəsindən başlayır: 1, 2 və ya 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Yalnız bu səviyyələrə icazə verir, bir (2) və ya aralıq (1-2); digər xanalar solğun görünür.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Daimi tam ekran: F11, Ctrl+Q və pəncərə menecerinin bağlaması heç nə etmir.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Masaüstünün dilindən asılı olmayaraq bu dildə oynayır (en, de, fr, pl, …).</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Bütün mətnləri bu şriftlə göstərir: andika və ya opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>şrift</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>%1 səviyyəsi --levels %2 arasında deyil.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>«--%2» seçimi üçün yanlış dəyər «%1».</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Узровень %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Узровень %1, недаступны</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Нечаканы аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Пачынае з узроўню N: 1, 2 або 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Дазваляе толькі гэтыя ўзроўні, адзін (2) або прамежак (1-2); астатнія пліткі прыглушаныя.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Поўны экран назаўсёды: F11, Ctrl+Q і закрыццё праз кіраўніка вокнаў нічога не робяць.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Гуляе на гэтай мове (en, de, fr, pl, …), якая б ні была мова працоўнага стала.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>код</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Паказвае ўвесь тэкст гэтым шрыфтам: andika або opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>шрыфт</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Узровень %1 не ўваходзіць у --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Няправільнае значэнне «%1» для опцыі «--%2».</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Live %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Live %1, dihegerz</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -123,6 +128,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Arguzenn dic&apos;hortoz «%1».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Kregiñ gant al live N: 1, 2 pe 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Aotren al liveoù-se hepken, unan (2) pe un hed (1-2); teñvaloc&apos;h eo ar pavezioù all.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Skramm a-bezh da viken: F11, Ctrl+Q ha serriñ gant an ardoer prenestroù na reont netra.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>C&apos;hoari er yezh-mañ (en, de, fr, pl, …), forzh pehini eo hini ar burev.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Diskouez an holl destennoù gant an nodrezh-mañ: andika pe opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>nodrezh</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>N&apos;emañ ket al live %1 e-touez --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Talvoud direizh «%1» evit an dibarzh «--%2».</translation>
     </message>
 </context>
 <context>

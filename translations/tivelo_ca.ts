@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Nivell %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Nivell %1, no disponible</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inesperat «%1».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Comença al nivell N: 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Permet només aquests nivells, un (2) o un interval (1-2); les altres fitxes es mostren atenuades.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Pantalla completa fixa: F11, Ctrl+Q i el tancament del gestor de finestres no fan res.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Juga en aquesta llengua (en, de, fr, pl, …), sigui quina sigui la de l&apos;escriptori.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>codi</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Mostra tots els textos amb aquesta lletra: andika o opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>lletra</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>El nivell %1 no és entre els de --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Valor no vàlid «%1» per a l&apos;opció «--%2».</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Niveau %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Niveau %1, ikke tilgængeligt</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Uventet argument »%1«.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Starter på niveau N: 1, 2 eller 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Tillader kun disse niveauer, ét (2) eller et interval (1-2); de andre felter er nedtonede.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Fuld skærm for altid: F11, Ctrl+Q og vindueshåndteringens luk gør ingenting.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Spiller på dette sprog (en, de, fr, pl, …), uanset skrivebordets sprog.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kode</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Viser al tekst med denne skrifttype: andika eller opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>skrifttype</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Niveau %1 er ikke blandt --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Ugyldig værdi »%1« for tilvalget »--%2«.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Επίπεδο %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Επίπεδο %1, μη διαθέσιμο</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -121,6 +126,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Μη αναμενόμενο όρισμα «%1».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Ξεκινά από το επίπεδο N: 1, 2 ή 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Επιτρέπει μόνο αυτά τα επίπεδα, ένα (2) ή ένα εύρος (1-2)· τα άλλα πλακίδια εμφανίζονται αχνά.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Μόνιμα πλήρης οθόνη: τα F11, Ctrl+Q και το κλείσιμο από τον διαχειριστή παραθύρων δεν κάνουν τίποτα.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Παίζει σε αυτή τη γλώσσα (en, de, fr, pl, …), όποια κι αν είναι η γλώσσα της επιφάνειας εργασίας.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>κωδικός</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Εμφανίζει όλα τα κείμενα με αυτή τη γραμματοσειρά: andika ή opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Το επίπεδο %1 δεν είναι μεταξύ των --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Μη έγκυρη τιμή «%1» για την επιλογή «--%2».</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Nivelo %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Nivelo %1, ne disponebla</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Neatendita argumento “%1”.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Komencas je nivelo N: 1, 2 aŭ 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Permesas nur tiujn nivelojn, unu (2) aŭ intervalon (1-2); la aliaj kaheloj estas malheligitaj.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Plenekrane por ĉiam: F11, Ctrl+Q kaj la fermo de la fenestroadministrilo faras nenion.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Ludas en ĉi tiu lingvo (en, de, fr, pl, …), kiu ajn estas tiu de la labortablo.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kodo</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Montras ĉiujn tekstojn per ĉi tiu tiparo: andika aŭ opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>tiparo</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Nivelo %1 ne estas inter --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Nevalida valoro “%1” por la opcio “--%2”.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Tase %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Tase %1, pole saadaval</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Ootamatu argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Alustab tasemelt N: 1, 2 või 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Lubab ainult neid tasemeid, ühe (2) või vahemiku (1-2); ülejäänud ruudud on tuhmid.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Täisekraan jäädavalt: F11, Ctrl+Q ja aknahalduri sulgemine ei tee midagi.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Mängib selles keeles (en, de, fr, pl, …), olenemata töölaua keelest.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kood</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Näitab kõiki tekste selles kirjas: andika või opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>kiri</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Tase %1 ei ole --levels %2 hulgas.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Vigane väärtus „%1“ võtmele „--%2“.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Maila %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Maila %1, ez dago erabilgarri</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -121,6 +126,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Ustekabeko argumentua: «%1».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>N mailan hasten da: 1, 2 edo 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Maila hauek bakarrik onartzen ditu, bat (2) edo tarte bat (1-2); beste lauzak ilunduta daude.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Pantaila osoa betiko: F11, Ctrl+Q eta leiho-kudeatzailearen ixteak ez dute ezer egiten.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Hizkuntza honetan jokatzen du (en, de, fr, pl, …), mahaigainarena edozein dela ere.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kodea</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Testu guztiak letra-tipo honekin erakusten ditu: andika edo opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>letra-tipoa</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>%1 maila ez dago --levels %2 artean.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>«%1» balio baliogabea «--%2» aukerarentzat.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Taso %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Taso %1, ei käytettävissä</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Odottamaton argumentti ”%1”.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Aloittaa tasolta N: 1, 2 tai 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Sallii vain nämä tasot, yhden (2) tai välin (1-2); muut ruudut ovat himmennettyjä.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Koko näyttö pysyvästi: F11, Ctrl+Q ja ikkunointiohjelman sulkeminen eivät tee mitään.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Pelaa tällä kielellä (en, de, fr, pl, …) työpöydän kielestä riippumatta.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>koodi</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Näyttää kaikki tekstit tällä kirjasimella: andika tai opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>kirjasin</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Taso %1 ei kuulu joukkoon --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Virheellinen arvo ”%1” valitsimelle ”--%2”.</translation>
     </message>
 </context>
 <context>

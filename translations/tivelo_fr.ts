@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Niveau %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Niveau %1, indisponible</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Commence au niveau N&#xa0;: 1, 2 ou 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>N’autorise que ces niveaux, un seul (2) ou une suite (1-2)&#xa0;; les autres tuiles sont grisées.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Plein écran pour de bon&#xa0;: F11, Ctrl+Q et la fermeture par le gestionnaire de fenêtres sont sans effet.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Joue dans cette langue (en, de, fr, pl…), quelle que soit celle du bureau.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Affiche tous les textes dans cette police&#xa0;: andika ou opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>police</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Le niveau %1 ne fait pas partie de --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Valeur «&#xa0;%1&#xa0;» non valide pour l’option «&#xa0;--%2&#xa0;».</translation>
     </message>
 </context>
 <context>

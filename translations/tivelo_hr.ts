@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Razina %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Razina %1, nedostupna</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Neočekivan argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Počinje na razini N: 1, 2 ili 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Dopušta samo ove razine, jednu (2) ili raspon (1-2); ostale pločice su zatamnjene.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Trajno cijeli zaslon: F11, Ctrl+Q i zatvaranje upraviteljem prozora ne čine ništa.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Igra na ovom jeziku (en, de, fr, pl, …), bez obzira na jezik radne površine.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kôd</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Prikazuje sav tekst ovim fontom: andika ili opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Razina %1 nije među --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Neispravna vrijednost „%1” za opciju „--%2”.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>%1. szint</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>%1. szint, nem elérhető</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -121,6 +126,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Váratlan argumentum: „%1”.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Az N. szinten kezd: 1, 2 vagy 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Csak ezeket a szinteket engedi, egyet (2) vagy egy tartományt (1-2); a többi csempe halványan látszik.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Végleg teljes képernyő: az F11, a Ctrl+Q és az ablakkezelő bezárása nem csinál semmit.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Ezen a nyelven játszik (en, de, fr, pl, …), bármi is az asztal nyelve.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kód</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Minden szöveget ezzel a betűtípussal mutat: andika vagy opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>betűtípus</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>A(z) %1. szint nincs a --levels %2 között.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Érvénytelen érték a(z) „--%2” kapcsolóhoz: „%1”.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Tingkat %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Tingkat %1, tidak tersedia</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumen tidak terduga “%1”.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Mulai pada tingkat N: 1, 2, atau 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Hanya mengizinkan tingkat ini, satu (2) atau rentang (1-2); petak lainnya diredupkan.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Layar penuh selamanya: F11, Ctrl+Q, dan tutup dari pengelola jendela tidak berbuat apa-apa.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Bermain dalam bahasa ini (en, de, fr, pl, …), apa pun bahasa desktop.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kode</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Menampilkan semua teks dengan huruf ini: andika atau opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>huruf</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Tingkat %1 tidak termasuk dalam --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Nilai tidak valid “%1” untuk opsi “--%2”.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Livello %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Livello %1, non disponibile</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Inizia dal livello N: 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Consente solo questi livelli, uno (2) o un intervallo (1-2); le altre caselle appaiono attenuate.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Schermo intero fisso: F11, Ctrl+Q e la chiusura da parte del gestore di finestre non hanno effetto.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Gioca in questa lingua (en, de, fr, pl, …), qualunque sia quella del desktop.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>codice</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Mostra tutti i testi in questo carattere: andika o opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>carattere</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Il livello %1 non è tra quelli di --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Valore «%1» non valido per l’opzione «--%2».</translation>
     </message>
 </context>
 <context>

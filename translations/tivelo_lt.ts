@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Lygis %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Lygis %1, nepasiekiamas</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Netikėtas argumentas „%1“.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Pradeda nuo N lygio: 1, 2 arba 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Leidžia tik šiuos lygius, vieną (2) arba intervalą (1-2); kitos plytelės pritemdytos.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Visas ekranas visam laikui: F11, Ctrl+Q ir langų tvarkytuvės uždarymas nieko nedaro.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Žaidžia šia kalba (en, de, fr, pl, …), nepaisant darbalaukio kalbos.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kodas</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Rodo visus tekstus šiuo šriftu: andika arba opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>šriftas</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Lygio %1 nėra tarp --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Netinkama parinkties „--%2“ reikšmė „%1“.</translation>
     </message>
 </context>
 <context>

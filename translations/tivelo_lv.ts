@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>%1. līmenis</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>%1. līmenis, nav pieejams</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Negaidīts arguments “%1”.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Sāk no N. līmeņa: 1, 2 vai 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Atļauj tikai šos līmeņus, vienu (2) vai diapazonu (1-2); pārējās flīzes ir aptumšotas.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Pilnekrāns uz visiem laikiem: F11, Ctrl+Q un logu pārvaldnieka aizvēršana neko nedara.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Spēlē šajā valodā (en, de, fr, pl, …) neatkarīgi no darbvirsmas valodas.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kods</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Rāda visus tekstus ar šo fontu: andika vai opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>fonts</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>%1. līmenis nav starp --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Nederīga vērtība “%1” opcijai “--%2”.</translation>
     </message>
 </context>
 <context>

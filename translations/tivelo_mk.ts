@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Ниво %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Ниво %1, недостапно</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неочекуван аргумент „%1“.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Започнува од ниво N: 1, 2 или 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Дозволува само овие нивоа, едно (2) или опсег (1-2); другите плочки се затемнети.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Цел екран засекогаш: F11, Ctrl+Q и затворањето од управувачот со прозорци не прават ништо.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Игра на овој јазик (en, de, fr, pl, …), без оглед на јазикот на работната површина.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>код</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Го прикажува секој текст со овој фонт: andika или opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>фонт</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Ниво %1 не е меѓу --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Неважечка вредност „%1“ за опцијата „--%2“.</translation>
     </message>
 </context>
 <context>

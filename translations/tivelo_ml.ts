@@ -84,6 +84,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>നില %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>നില %1, ലഭ്യമല്ല</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -124,6 +129,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>പ്രതീക്ഷിക്കാത്ത ആർഗ്യുമെന്റ് ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>N നിലയിൽ തുടങ്ങുന്നു: 1, 2 അല്ലെങ്കിൽ 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>ഈ നിലകൾ മാത്രം അനുവദിക്കുന്നു, ഒന്ന് (2) അല്ലെങ്കിൽ ഒരു പരിധി (1-2); മറ്റ് ടൈലുകൾ മങ്ങിയിരിക്കും.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>എപ്പോഴും പൂർണ്ണ സ്ക്രീൻ: F11, Ctrl+Q, വിൻഡോ മാനേജറിന്റെ അടയ്ക്കൽ എന്നിവ ഒന്നും ചെയ്യില്ല.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>ഡെസ്ക്ടോപ്പിന്റെ ഭാഷ ഏതായാലും ഈ ഭാഷയിൽ കളിക്കുന്നു (en, de, fr, pl, …).</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>കോഡ്</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>എല്ലാ എഴുത്തും ഈ ഫോണ്ടിൽ കാണിക്കുന്നു: andika അല്ലെങ്കിൽ opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>ഫോണ്ട്</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>നില %1 --levels %2 ൽ ഇല്ല.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>‘--%2’ ഓപ്ഷന് അസാധുവായ മൂല്യം ‘%1’.</translation>
     </message>
 </context>
 <context>

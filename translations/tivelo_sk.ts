@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Úroveň %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Úroveň %1, nedostupná</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Neočakávaný argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Začne na úrovni N: 1, 2 alebo 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Povolí len tieto úrovne, jednu (2) alebo rozsah (1-2); ostatné dlaždice sú stlmené.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Natrvalo celá obrazovka: F11, Ctrl+Q ani zatvorenie správcom okien nič neurobia.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Hrá v tomto jazyku (en, de, fr, pl, …) bez ohľadu na jazyk pracovnej plochy.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kód</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Zobrazí všetky texty týmto písmom: andika alebo opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>písmo</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Úroveň %1 nie je medzi --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Neplatná hodnota „%1“ pre voľbu „--%2“.</translation>
     </message>
 </context>
 <context>

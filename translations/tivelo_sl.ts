@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Stopnja %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Stopnja %1, ni na voljo</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nepričakovan argument »%1«.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Začne na stopnji N: 1, 2 ali 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Dovoli le te stopnje, eno (2) ali razpon (1-2); druge ploščice so zatemnjene.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Celozaslonsko za stalno: F11, Ctrl+Q in zapiranje z upravljalnikom oken ne naredijo ničesar.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Igra v tem jeziku (en, de, fr, pl, …) ne glede na jezik namizja.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>koda</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Prikaže vsa besedila s to pisavo: andika ali opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>pisava</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Stopnje %1 ni med --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Neveljavna vrednost »%1« za možnost »--%2«.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Niveli %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Niveli %1, jo i passhëm</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -120,6 +125,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument i papritur «%1».</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Fillon në nivelin N: 1, 2 ose 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Lejon vetëm këto nivele, një (2) ose një varg (1-2); pllakat e tjera janë të zbehura.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Ekran i plotë përgjithmonë: F11, Ctrl+Q dhe mbyllja nga përgjegjësi i dritareve nuk bëjnë asgjë.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Luan në këtë gjuhë (en, de, fr, pl, …), cilado qoftë gjuha e desktopit.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Shfaq çdo tekst me këtë shkronjë: andika ose opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>shkronja</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Niveli %1 nuk është ndër --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Vlerë e pavlefshme «%1» për mundësinë «--%2».</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Ngazi %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Ngazi %1, haipatikani</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -121,6 +126,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Hoja isiyotarajiwa “%1”.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>Huanza katika ngazi N: 1, 2 au 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Huruhusu ngazi hizi tu, moja (2) au masafa (1-2); vigae vingine hufifishwa.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Skrini nzima daima: F11, Ctrl+Q na kufunga kwa kidhibiti madirisha havifanyi chochote.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Hucheza kwa lugha hii (en, de, fr, pl, …), vyovyote ilivyo lugha ya eneo-kazi.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>msimbo</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Huonyesha kila maandishi kwa fonti hii: andika au opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>fonti</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Ngazi %1 haimo katika --levels %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>Thamani batili “%1” kwa chaguo “--%2”.</translation>
     </message>
 </context>
 <context>

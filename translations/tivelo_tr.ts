@@ -81,6 +81,11 @@
         <extracomment>The screen reader&apos;s name for a level tile, also said when the level is chosen.</extracomment>
         <translation>Seviye %1</translation>
     </message>
+    <message>
+        <source>Level %1, not available</source>
+        <extracomment>The screen reader&apos;s name for a level tile that cannot be chosen today.</extracomment>
+        <translation>Seviye %1, kullanılamaz</translation>
+    </message>
 </context>
 <context>
     <name>NumberPad</name>
@@ -121,6 +126,42 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Beklenmeyen argüman “%1”.</translation>
+    </message>
+    <message>
+        <source>Start at level N: 1, 2 or 3.</source>
+        <translation>N seviyesinden başlar: 1, 2 veya 3.</translation>
+    </message>
+    <message>
+        <source>Allow only these levels, one (2) or a range (1-2); the other tiles are dimmed.</source>
+        <translation>Yalnızca bu seviyelere izin verir, bir (2) ya da bir aralık (1-2); diğer kutular soluk görünür.</translation>
+    </message>
+    <message>
+        <source>Full screen for good: F11, Ctrl+Q and the window manager&apos;s close do nothing.</source>
+        <translation>Kalıcı tam ekran: F11, Ctrl+Q ve pencere yöneticisinin kapatması hiçbir şey yapmaz.</translation>
+    </message>
+    <message>
+        <source>Play in this language (en, de, fr, pl, ...) whatever the desktop&apos;s.</source>
+        <translation>Masaüstünün dili ne olursa olsun bu dilde oynar (en, de, fr, pl, …).</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <source>Show every text in this face: andika or opendyslexic.</source>
+        <translation>Tüm metinleri bu yazı tipiyle gösterir: andika veya opendyslexic.</translation>
+    </message>
+    <message>
+        <source>face</source>
+        <translation>yazı tipi</translation>
+    </message>
+    <message>
+        <source>Level %1 is not among --levels %2.</source>
+        <translation>Seviye %1, --levels %2 arasında değil.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
+        <translation>“--%2” seçeneği için geçersiz değer “%1”.</translation>
     </message>
 </context>
 <context>

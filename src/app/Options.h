@@ -4,18 +4,29 @@
 
 #pragma once
 
+#include "LevelChoice.h"
+#include "Setting.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace tivelo {
 
-// How the game starts, as the command line asks.
+// How the game starts, as the command line and the settings files ask (Settings.h has the keys).
 struct LaunchOptions {
     // Whether the number pad shows: --keypad, --no-keypad, or as the touchscreens decide.
     std::optional<bool> pad;
     bool fullScreen = false;
+    // Full screen, which neither the keys nor the window manager leave.
+    bool kiosk = false;
+    LevelChoice levels;
+    // A language the game has, by its code ("en" for the source texts); "" for the desktop's.
+    QString language;
+    // A face's name (Faces.h); "" for the game's own.
+    QString font;
 };
 
 // What the command line asks for: to play, or only to be told something.
@@ -23,6 +34,9 @@ struct ParsedOptions {
     enum class Request { Play, Help, Version, Mistake };
     Request request = Request::Play;
     LaunchOptions launch;
+    // What the options set, each as its settings key and value: the command line's settings,
+    // which come before every file's.
+    std::vector<Setting> settings;
     // Where the request is Mistake: what is wrong, in English.
     QString problem;
 };

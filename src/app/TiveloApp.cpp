@@ -75,9 +75,7 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     QToolTip::setPalette(palette);
     // The screen's face is the application's too: the answer entry lays out its text in the
     // application's font before it takes the screen's, and would load the desktop's face for
-    // nothing. Tooltips keep the desktop's face.
-    m_desktopFont = font();
-    QToolTip::setFont(m_desktopFont);
+    // nothing. Tooltips are in it too: setting the application's font drops a class's own.
     showIn(tivelo::faces().front());
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.
@@ -88,22 +86,25 @@ TiveloApp::TiveloApp(int &argc, char **argv)
 
 void TiveloApp::showIn(const tivelo::Face &face)
 {
-    QFont font = m_desktopFont;
-    // Asked for by family, so that the game's look does not depend on the desktop's default face.
-    font.setFamily(face.family);
-    font.setHintingPreference(face.hinting);
-    setFont(font);
-    QFont tips = m_desktopFont;
-    if (&face != &tivelo::faces().front()) {
-        tips.setFamily(face.family);
-        tips.setHintingPreference(face.hinting);
-    }
-    QToolTip::setFont(tips);
+    m_languageFace = &face;
+    useFace(face);
 }
 
 void TiveloApp::setLaunchOptions(const tivelo::LaunchOptions &options)
 {
     m_launch = options;
+    // A face that is missing is left to the settings to say; fontconfig would show another for it.
+    const tivelo::Face *chosen = tivelo::findFace(options.font);
+    useFace(chosen && tivelo::isInstalled(*chosen) ? *chosen : *m_languageFace);
+}
+
+void TiveloApp::useFace(const tivelo::Face &face)
+{
+    QFont font = this->font();
+    // Asked for by family, so that the game's look does not depend on the desktop's default face.
+    font.setFamily(face.family);
+    font.setHintingPreference(face.hinting);
+    setFont(font);
 }
 
 std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
@@ -117,12 +118,13 @@ std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)
 
 std::unique_ptr<MainScreen> TiveloApp::build(tivelo::Gra::Ujscie ujscie) const
 {
-    auto screen = std::make_unique<MainScreen>(std::move(ujscie));
+    auto screen = std::make_unique<MainScreen>(tivelo::silnik_procesu(), std::move(ujscie), m_launch.levels);
     screen->setWindowTitle(QStringLiteral("Tivelo"));
     if (m_launch.pad.value_or(FirstTouch::touchscreenListed()))
         screen->show_pad();
     else if (!m_launch.pad)
         screen->show_pad_at_first_touch();
     screen->set_full_screen(m_launch.fullScreen);
+    screen->set_kiosk(m_launch.kiosk);
     return screen;
 }

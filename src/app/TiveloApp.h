@@ -8,7 +8,6 @@
 #include "Options.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -27,13 +26,14 @@ class TiveloApp : public QApplication
 public:
     TiveloApp(int &argc, char **argv);
 
-    // How the window starts (the number pad, full screen), as the command line asks.
+    // Every text in the face, as a language's texts need it (faceFor()): the game's own until
+    // told otherwise. The font setting's face, where one is given, goes before it.
+    void showIn(const tivelo::Face &face);
+    // How the window starts (the number pad, full screen, the levels, a kiosk), as the command
+    // line and the settings ask; the face is the application's at once, where it is installed.
     void setLaunchOptions(const tivelo::LaunchOptions &options);
     // The same from the given arguments (the program's name first); what is wrong with them, if anything.
     std::optional<QString> setOptions(const QStringList &arguments);
-    // Every text of the game in the face, the game's own until told otherwise; tooltips too where
-    // it is another, which a language's script needs, since the desktop's face may lack its letters.
-    void showIn(const tivelo::Face &face);
 
     // The window: a new screen whose game hands its lines to the sink, titled and fixed at the
     // size its layout is drawn for, or scaled down to fit its screen. The number pad shows beside
@@ -42,6 +42,9 @@ public:
     std::unique_ptr<MainScreen> build(tivelo::Gra::Ujscie ujscie) const;
 
 private:
+    void useFace(const tivelo::Face &face);
+
     tivelo::LaunchOptions m_launch;
-    QFont m_desktopFont;
+    // The face the texts are in where no other is asked for: the language's.
+    const tivelo::Face *m_languageFace = nullptr;
 };

@@ -140,11 +140,14 @@ QStringList tivelo::gameLanguages()
     return languagesIn(QString::fromLatin1(TRANSLATIONS_FOLDER), QStringLiteral("tivelo"));
 }
 
-QString tivelo::installTranslations(QCoreApplication &app)
+QString tivelo::installTranslations(QCoreApplication &app, const QString &preferred)
 {
     const bool gui = qobject_cast<QGuiApplication *>(&app) != nullptr;
+    LocaleSettings settings = LocaleSettings::fromEnvironment();
+    if (!preferred.isEmpty())
+        settings.language = preferred + u':' + settings.language;
     const LanguageChoice choice =
-        chooseLanguage(LocaleSettings::fromEnvironment(), gameLanguages(), [gui](const QString &language) {
+        chooseLanguage(settings, gameLanguages(), [gui](const QString &language) {
             // Without the game's own face every language falls back alike, English too.
             const Face &face = faceFor(language);
             return !gui || &face == &faces().front() || isInstalled(face);

@@ -46,11 +46,12 @@ QStringList gameLanguages();
 
 // Installs on the application the game's translation into the language chooseLanguage() picks
 // from the environment, and Qt's own texts in the nearest language Debian's Qt translations
-// have. Under a GUI application a language whose face (faceFor()) is not installed is passed
-// over, with one line on standard error naming the face; a terminal, which shows --help,
-// has faces of its own. Call it on whichever application object exists first; the translators
-// belong to it. Returns the language installed, or "" for English.
-QString installTranslations(QCoreApplication &app);
+// have. A preferred language (a code the game has, as the `language` setting gives it) comes
+// before the desktop's. Under a GUI application a language whose face (faceFor()) is not
+// installed is passed over, with one line on standard error naming the face; a terminal, which
+// shows --help, has faces of its own. Call it on whichever application object exists first;
+// the translators belong to it. Returns the language installed, or "" for English.
+QString installTranslations(QCoreApplication &app, const QString &preferred = QString());
 
 // Where the game's compiled translations are, tivelo_LANG.qm each.
 extern const char *const TRANSLATIONS_FOLDER;

@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "OutputQueue.h"
 #include "QuitSignals.h"
+#include "Settings.h"
 #include "StartupMessages.h"
 #include "TiveloApp.h"
 #include "Translations.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <csignal>
+#include <iostream>
 #include <string_view>
 
 int main(int argc, char *argv[])
@@ -38,12 +40,18 @@ int main(int argc, char *argv[])
     StartupMessages startup;
     TiveloApp app(argc, argv);
     startup.release();
-    // The language shown is one whose face is installed, and every text is in that face.
-    app.showIn(tivelo::faceFor(tivelo::installTranslations(app)));
-    app.setLaunchOptions(options.launch);
+    // The settings files under the command line, read once the faces can be looked up.
+    const tivelo::ResolvedSettings settings = tivelo::resolveSettings(options.settings, tivelo::settingsFiles());
+    for (const QString &warning : settings.warnings)
+        std::cerr << warning.toLocal8Bit().constData() << std::endl;
+    // The language shown is one whose face is installed, and every text is in that face
+    // unless the settings ask for another.
+    app.showIn(tivelo::faceFor(tivelo::installTranslations(app, settings.launch.language)));
+    app.setLaunchOptions(settings.launch);
 
-    // A logout or a kill leaves through the normal exit, so the lines that wait get their time.
-    const QuitSignals quitSignals({SIGTERM, SIGHUP});
+    // A logout, a kill or Ctrl+C in the terminal leaves through the normal exit, so the lines
+    // that wait get their time.
+    const QuitSignals quitSignals({SIGTERM, SIGHUP, SIGINT});
     // A reader that stops reading must not stop the window: the lines wait in the queue.
     OutputQueue output(STDOUT_FILENO);
     // And where the display goes away, which ends the process at once.

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 
@@ -21,6 +22,20 @@ QPixmap loadPicture(const QString &path, QSize size = {});
 
 // A compiled-in picture, such as ":/images/red.png", decoded as it is stored.
 QImage decodeImage(const QString &resource);
+
+// A picture by its relative name at its own size, as it is shown: where the build stored it so
+// (storedForm, written by rawpictures to :/raw/images/NAME.raw), an image over the program's own
+// read-only pages, which every copy of the program that runs shares, so that a class on one
+// server holds the pictures once; else decoded from its compiled-in copy.
+QImage storedImage(const QString &path);
+
+// The image in the form it is shown from: 256 colours stay so, as a background paints them;
+// others are in the form a pixmap holds, so that one made from it is no copy.
+QImage storedForm(const QImage &decoded);
+
+// The bytes rawpictures stores for a decoded picture: its storedForm with its size, form and
+// colours before it, in this machine's byte order; storedImage reads them in place.
+QByteArray storedBytes(const QImage &decoded);
 
 // A picture's own size, in device-independent pixels, without decoding or drawing it.
 QSize pictureSize(const QString &path);

@@ -9,11 +9,13 @@
 
 namespace tivelo {
 
-Gra::Gra(Silnik &silnik, Ujscie ujscie)
+Gra::Gra(Silnik &silnik, Ujscie ujscie, int poziom)
     : m_silnik(silnik)
     , m_ujscie(std::move(ujscie))
+    , m_poziom(zakres_poziomu(poziom))
+    , m_poziom_r(m_poziom)
 {
-    std::tie(m_x, m_y) = losowanie(P1, m_silnik);
+    std::tie(m_x, m_y) = losowanie(m_poziom, m_silnik);
     wypisz(linie_rownania(m_dzialanie, m_poziom));
 }
 

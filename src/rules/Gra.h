@@ -26,9 +26,9 @@ class Gra
 public:
     using Ujscie = std::function<void(std::string_view)>;
 
-    // The first equation of every game is an addition of two numbers from level 1, whose
-    // operation is not drawn.
-    Gra(Silnik &silnik, Ujscie ujscie);
+    // The first equation of every game is an addition of two numbers from the starting level
+    // (level 1 unless told), whose operation is not drawn.
+    Gra(Silnik &silnik, Ujscie ujscie, int poziom = 1);
 
     Zakres poziom() const { return m_poziom; }
     Zakres poziom_r() const { return m_poziom_r; }

@@ -21,6 +21,7 @@
 #include "textfit.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -133,8 +134,14 @@ MainScreen::MainScreen(Gra::Ujscie ujscie, QWidget *parent)
 }
 
 MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
+    : MainScreen(silnik, std::move(ujscie), LevelChoice(), parent)
+{
+}
+
+MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, const LevelChoice &choice, QWidget *parent)
     : QWidget(parent)
-    , gra(silnik, std::move(ujscie))
+    , levels(choice)
+    , gra(silnik, std::move(ujscie), choice.start)
 {
     // In the application's face, which TiveloApp chooses.
     const QFont font = this->font();
@@ -154,7 +161,7 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
                           static_cast<QWidget *>(b2), static_cast<QWidget *>(b3)})
         addCell(poziomy, cell);
     gra.rozmiar_kafelka(b1->width(), b1->height());
-    mark_level(1);
+    mark_level(levels.start);
     new DigitRowShortcuts({b1, b2, b3}, this);
 
     srodek = gridPanel(2, this);
@@ -224,9 +231,11 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, QWidget *parent)
     // F11 on every desktop, and the desktop's own full-screen chord beside it where that is another.
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, &MainScreen::toggle_full_screen);
+    leave_shortcuts = {quit, fullScreen};
     if (const QKeySequence platform(QKeySequence::FullScreen); !platform.isEmpty() && platform != QKeySequence(Qt::Key_F11)) {
         auto *platformFullScreen = new QShortcut(platform, this);
         connect(platformFullScreen, &QShortcut::activated, this, &MainScreen::toggle_full_screen);
+        leave_shortcuts.push_back(platformFullScreen);
     }
 
     // Where fontconfig gives another, wider face, or a translation is longer, each big text shrinks
@@ -290,12 +299,54 @@ QSize MainScreen::scene_size() const
 
 void MainScreen::set_full_screen(bool on)
 {
+    if (kiosk && !on)
+        return;
     window_fit->setFullScreen(on);
 }
 
 void MainScreen::toggle_full_screen()
 {
     set_full_screen(!isFullScreen());
+}
+
+void MainScreen::set_kiosk(bool on)
+{
+    kiosk = on;
+    // Turned off rather than ignored, so that the keys reach the entry as any other key would.
+    for (QShortcut *shortcut : leave_shortcuts)
+        shortcut->setEnabled(!on);
+    if (on)
+        keep_full_screen();
+}
+
+void MainScreen::keep_full_screen()
+{
+    if (!kiosk || windowState() == Qt::WindowFullScreen)
+        return;
+    // Minimised by the window manager, or taken out of full screen by it: back, over the screen.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    set_full_screen(true);
+}
+
+void MainScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Put back once the change is done with, not from inside it.
+    if (event->type() == QEvent::WindowStateChange && kiosk)
+        QTimer::singleShot(0, this, &MainScreen::keep_full_screen);
+}
+
+void MainScreen::closeEvent(QCloseEvent *event)
+{
+    // A close that comes from outside the program is the window manager's (Alt+F4, the title
+    // bar's button, wmctrl -c): in a kiosk the child's. Leaving is for the desktop, whose
+    // log-out or launcher ends the game by a signal, and the main loop then closes the window
+    // itself, which is no spontaneous close.
+    if (kiosk && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void MainScreen::place_pad(PadPlace place)
@@ -336,12 +387,19 @@ LevelButton *MainScreen::make_level_button(int val, QWidget *parent)
     auto *button = new LevelButton(val, parent);
     button->setObjectName(QStringLiteral("b%1").arg(val));
     //: The screen reader's name for a level tile, also said when the level is chosen.
-    button->setAccessibleName(tr("Level %1").arg(val));
+    const QString name = tr("Level %1").arg(val);
+    //: The screen reader's name for a level tile that cannot be chosen today.
+    const QString locked = tr("Level %1, not available").arg(val);
+    // That a tile cannot be pressed a screen reader tells by its state only where it shows the
+    // focus, which a disabled tile never takes; its flat review reads the name.
+    button->setAccessibleName(level_allowed(val) ? name : locked);
     button->setToolTip(levelDescription(val));
     // A button's own shortcut clicks it without taking the focus from the entry.
     button->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + val)));
     button->setPressedPicture(MARKED[static_cast<std::size_t>(val - 1)]);
     button->setCheckable(true);
+    // Dimmed, never pressed, and told to a screen reader as not available.
+    button->setEnabled(level_allowed(val));
     level_group->addButton(button);
     // The group keeps them exclusive already; Qt tells a screen reader that a tile is a radio
     // button only when it is auto-exclusive.
@@ -388,6 +446,8 @@ void MainScreen::show_keyboard()
 void MainScreen::ustaw_poziom(QAbstractButton *button)
 {
     const int val = static_cast<LevelButton *>(button)->val();
+    if (!level_allowed(val))
+        return;
     gra.ustaw_poziom(val);
     mark_level(val);
     tekst_rownania();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Gra.h"
+#include "LevelChoice.h"
 #include "SceneBackground.h"
 #include "scene.h"
 
@@ -24,6 +25,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class SceneScale;
 class WindowFit;
 
@@ -42,9 +44,16 @@ public:
     explicit MainScreen(tivelo::Gra::Ujscie ujscie, QWidget *parent = nullptr);
     // Plays with the given random source instead of the process's, so a test can replay a game.
     MainScreen(tivelo::Silnik &silnik, tivelo::Gra::Ujscie ujscie, QWidget *parent = nullptr);
+    // Starts at choice.start, and only the levels it allows can be chosen: the others' tiles are
+    // disabled, so that nothing presses them (a click, a key, a touch, Alt+digit, a screen reader).
+    MainScreen(tivelo::Silnik &silnik, tivelo::Gra::Ujscie ujscie, const LevelChoice &choice,
+               QWidget *parent = nullptr);
 
     // The level in play, for tests to read.
     tivelo::Zakres level() const { return gra.poziom(); }
+    // Whether the level can be chosen; a tile of a level that cannot is disabled, and is to be
+    // passed over by whatever moves from tile to tile.
+    bool level_allowed(int val) const { return levels.allows(val); }
 
     // Puts the number pad beside the scene (below it on a portrait screen), for a player with no
     // keyboard; the window grows by it, shown or not, and is fitted to its screen as at start.
@@ -58,9 +67,14 @@ public Q_SLOTS:
     // Full screen, the scene scaled to fill it; otherwise the window at its own size.
     void set_full_screen(bool on);
     void toggle_full_screen();
+    // For a classroom board or a library's machine: full screen, kept so; F11, Ctrl+Q and the
+    // window manager's close do nothing. A signal still ends the program (QuitSignals).
+    void set_kiosk(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -69,6 +83,7 @@ private Q_SLOTS:
     void ustaw_poziom(QAbstractButton *button);
     void sprawdzenie_wyniku();
     void place_pad(tivelo::PadPlace place);
+    void keep_full_screen();
 
 private:
     // Shows the equation in play, as text and as the entry's spoken description.
@@ -80,6 +95,7 @@ private:
     // Puts the pad where pad_place says, at scale 1.
     void lay_out_pad();
 
+    const LevelChoice levels;
     // The game, which the screen only shows.
     tivelo::Gra gra;
     SceneBackground background{QStringLiteral("images/rec833.png")};
@@ -104,6 +120,9 @@ private:
     SceneScale *scale = nullptr;
     WindowFit *window_fit = nullptr;
     tivelo::PadPlace pad_place = tivelo::PadPlace::Beside;
+    // The keys that leave the game or its full screen, which a kiosk turns off.
+    std::vector<QShortcut *> leave_shortcuts;
+    bool kiosk = false;
     // The big texts set smaller than their size to fit their boxes, each with the texts it holds.
     std::vector<std::pair<QWidget *, QStringList>> shrunk;
     // What the outcome picture shows, drawn again when the scene changes size.

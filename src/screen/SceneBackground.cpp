@@ -78,7 +78,7 @@ void SceneBackground::paint(QPainter &painter, const QRegion &exposed, const QRe
     // At its own size, the picture as it was drawn and saved, pixel for pixel.
     if (!paintsFromDrawing(scene, owner)) {
         if (m_picture.isNull())
-            m_picture = tivelo::decodeImage(QStringLiteral(":/") + m_path);
+            m_picture = tivelo::storedImage(m_path);
         if (m_picture.size() == scene.size())
             painter.drawImage(scene.topLeft(), m_picture);
         else

@@ -58,7 +58,8 @@ private:
     void cut(const QRect &scene, const QWidget &owner);
 
     QString m_path;
-    // At its own size: decoded as stored, 256 colours, a quarter of the memory of a pixmap.
+    // At its own size: as stored, 256 colours, a quarter of the memory of a pixmap, and that in
+    // the program's own pages.
     QImage m_picture;
     std::vector<Kept> m_kept;
     std::vector<Cover> m_covers;

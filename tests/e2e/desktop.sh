@@ -23,19 +23,15 @@ game=${2:?usage: desktop.sh dark|openbox|azerty PATH/TO/tivelo}
 # The template: msgfmt adds only translations to it, never to StartupWMClass.
 desktop_entry=$here/../../data/io.github.tivelo.Tivelo.desktop.in
 
-fail() { xs_fail "$*"; }
-
-BAD_LINE="[color=ff3333]Bad :([/color]"
+load_scene
+window_size=${SCENE_SIZE/ /x}
 WM_PID=
 
 # The window manager goes first, then what xsession.sh started.
 desktop_cleanup() {
     local status=$?
-    if [[ -n $WM_PID ]]; then
-        kill "$WM_PID" 2>/dev/null || true
-        wait "$WM_PID" 2>/dev/null || true
-        WM_PID=
-    fi
+    stop_pids "$WM_PID"
+    WM_PID=
     xs_cleanup
     return "$status"
 }
@@ -56,8 +52,7 @@ start_game() {
     (($# == 0)) || export "${assignments[@]}"
     xs_start_game "$game"
     (($# == 0)) || unset "${assignments[@]%%=*}"
-    xs_expect_line "(1, 9)"
-    xs_expect_line "(100, 30)"
+    xs_expect_start
 }
 
 # Closes the game with Ctrl+Q and checks that it ends cleanly, so that the next can start.
@@ -65,18 +60,6 @@ quit_game() {
     xs_quit "$mode"
     exec {XS_OUT}<&-
     rm -f "$XS_DIR/game.out"
-}
-
-# Types a wrong answer with no click first; its echo proves that the entry had the keyboard
-# and held nothing else.
-wrong_answer() {
-    local result
-    xdotool type -- x
-    xdotool key Return
-    xs_read_line result 5 "typed 'x' and Return; did the entry have the keyboard?"
-    [[ $result =~ ^-?[0-9]+$ ]] || fail "expected a result line, got '$result'"
-    xs_expect_line x
-    xs_expect_line "$BAD_LINE"
 }
 
 # The window's picture; with a window manager the window is not at the screen's origin.
@@ -88,7 +71,8 @@ window_shot() {
 marked_level() {
     local shot=$XS_DIR/marked.png counts n marked=0
     window_shot "$shot"
-    mapfile -t counts < <(xs_count_colors "$shot" 12% 40x40+348+32:white 40x40+528+32:white 40x40+708+32:white)
+    mapfile -t counts < <(xs_count_colors "$shot" 12% "$(xs_region "${STAR[1]}"):white" \
+        "$(xs_region "${STAR[2]}"):white" "$(xs_region "${STAR[3]}"):white")
     for n in 0 1 2; do
         if ((counts[n] >= 200)); then
             ((marked == 0)) || { echo 0; return; }
@@ -133,7 +117,7 @@ dark_state() {
     shift
     start_game "$@"
     xs_focus
-    wrong_answer
+    xs_answer_wrong
     xdotool type -- 12
     typed_shows "$XS_DIR/$name.png"
     quit_game
@@ -142,10 +126,12 @@ dark_state() {
 # Takes the window's picture into SHOT until the entry shows "12": its "2", dark, between where
 # the text cursor stands after "1" and after "12", for at most 10 s.
 typed_shows() {
-    local i
+    local i x y second
+    read -r x y _ <<<"$ENTRY"
+    second=30x81+$((x + 34))+$((y + 50))
     for ((i = 0; i < 200; i++)); do
         window_shot "$1"
-        (($(xs_count_colors "$1" 30% 30x81+434+270:black) >= 200)) && return 0
+        (($(xs_count_colors "$1" 30% "$second:black") >= 200)) && return 0
         sleep 0.05
     done
     fail "the entry did not show the typed 12 within 10 s"
@@ -153,7 +139,7 @@ typed_shows() {
 
 # The tiles' numbers may follow the desktop's font size, so they are compared apart: each
 # disc's middle must hold dark pixels (darker than 60 % grey), as many as a small digit has.
-DIGITS=(24x24+298+98 24x24+478+98 24x24+658+98)
+DIGITS=("$(xs_region "${DISC[1]}")" "$(xs_region "${DISC[2]}")" "$(xs_region "${DISC[3]}")")
 dark_digits() {
     local box count n=0
     for box in "${DIGITS[@]}"; do
@@ -188,7 +174,9 @@ run_dark() {
     ((changed > 0)) || fail "GNOME's theme did not reach the game (is qt6-gtk-platformtheme installed?)"
 
     # Masked: the equation, which differs between runs, and the tiles' numbers.
-    local masks=(-fill black -draw 'rectangle 40,220 399,399')
+    local x y w h
+    read -r x y w h <<<"$EQUATION"
+    local masks=(-fill black -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))")
     for box in "${DIGITS[@]}"; do
         [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]
         masks+=(-draw "rectangle ${BASH_REMATCH[3]},${BASH_REMATCH[4]} $((BASH_REMATCH[3] + BASH_REMATCH[1] - 1)),$((BASH_REMATCH[4] + BASH_REMATCH[2] - 1))")
@@ -237,7 +225,7 @@ wm_state() {
     fail "the window's _NET_WM_STATE still $([[ $1 == has ]] && echo lacks || echo has) $2 after 5 s"
 }
 
-# After the manager was asked for another size, the window is still 800x600. The manager
+# After the manager was asked for another size, the window is still at the scene's size. The manager
 # answers requests in order: once it has put the window above the others and back, as asked
 # next, it has answered the request before.
 stays_fixed() {
@@ -247,7 +235,7 @@ stays_fixed() {
     wmctrl -i -r "$XS_WID" -b remove,above
     wm_state lacks _NET_WM_STATE_ABOVE
     size=$(client_size)
-    [[ $size == 800x600 ]] || fail "the window is $size after $why"
+    [[ $size == "$window_size" ]] || fail "the window is $size after $why"
 }
 
 run_openbox() {
@@ -259,7 +247,7 @@ run_openbox() {
     start_game
 
     # Focus at start, given by the manager: typing reaches the entry without a click.
-    wrong_answer
+    xs_answer_wrong
 
     # A dock ties the window to its menu entry by its class.
     local class wanted
@@ -268,7 +256,7 @@ run_openbox() {
     [[ -n $wanted ]] || fail "the desktop entry names no StartupWMClass"
     [[ $class == *"\"$wanted\""* ]] || fail "the window's class ($class) is not the entry's StartupWMClass '$wanted'"
 
-    [[ $(client_size) == 800x600 ]] || fail "the window is $(client_size) at start"
+    [[ $(client_size) == "$window_size" ]] || fail "the window is $(client_size) at start"
     xdotool windowsize "$XS_WID" 1000 700
     stays_fixed "a resize to 1000x700"
     wmctrl -i -r "$XS_WID" -e 0,-1,-1,1100,900
@@ -280,9 +268,9 @@ run_openbox() {
     choose_level 2 alt+2
     choose_level 3 alt+3
     choose_level 1 alt+1
-    wrong_answer
+    xs_answer_wrong
     quit_game
-    echo "openbox: class $class, 800x600 kept, focus at start, Alt+1..3 and Ctrl+Q work"
+    echo "openbox: class $class, $window_size kept, focus at start, Alt+1..3 and Ctrl+Q work"
 }
 
 # --- azerty
@@ -303,7 +291,7 @@ run_azerty() {
         choose_level 3 "alt+${keys[2]}"
         choose_level 1 "alt+${keys[0]}"
         # Nothing was typed into the entry on the way.
-        wrong_answer
+        xs_answer_wrong
         quit_game
         echo "azerty: Alt with the digit row chooses the levels on layout $layout"
     done

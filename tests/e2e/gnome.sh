@@ -7,20 +7,32 @@
 # The game in a real GNOME session: GNOME Shell headless on a 1920x1080 virtual monitor, with
 # its own system and session buses, PipeWire and WirePlumber, as a normal user (nobody, when
 # run as root). Touch comes through Mutter's RemoteDesktop API (gnome_input.py), which makes
-# its virtual touchscreen only with the session's first touch. Checked: a game started before
-# that touch shows the pad at it, and the next touch selects a tile; a game started after shows
-# the pad by itself, takes a wrong and a right answer by taps, and no GNOME keyboard comes up
-# beside the pad; with --no-keypad, the entry asks for numbers without capitals, and GNOME's
-# keyboard swiped up from the bottom edge shows its number keys, whose taps and Enter are judged
-# as typed, with no error in GNOME Shell's log. GNOME Shell 43 (Debian 12) never enables its
-# keyboard for that touchscreen: there the keyboard part is skipped, with the reason (status 77).
+# its virtual touchscreen only with the session's first touch. Each run is one part, in a session
+# of its own:
+#   first_touch        a game started before that touch shows the pad at it, and the next touch
+#                      selects a tile
+#   pad                the first touch on the bare desktop; a game started after it shows the pad
+#                      by itself, takes a wrong and a right answer by taps, and the platform
+#                      keyboard (GNOME Shell's) stays down beside the pad
+#   platform_keyboard  the first touch on the bare desktop; with --no-keypad, the entry asks for
+#                      numbers without capitals, and the platform keyboard swiped up from the
+#                      bottom edge shows its number keys, whose taps and Enter are judged as typed,
+#                      with no error in GNOME Shell's log. GNOME Shell 43 (Debian 12) never enables
+#                      the platform keyboard for that touchscreen: there this part is skipped,
+#                      with the reason (status 77).
 # Screenshots go to $TIVELO_E2E_SHOTS when set.
-# Usage: gnome.sh PATH/TO/tivelo
+# Usage: gnome.sh first_touch|pad|platform_keyboard PATH/TO/tivelo
 set -euo pipefail
+usage="usage: gnome.sh first_touch|pad|platform_keyboard PATH/TO/tivelo"
+part=${1:?$usage}
+game=${2:?$usage}
+[[ $part == @(first_touch|pad|platform_keyboard) ]] || { echo "gnome.sh: no part '$part'" >&2; exit 2; }
+[[ -x $game ]] || { echo "FAIL: no game binary at '$game'" >&2; exit 1; }
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-game=${1:?usage: gnome.sh PATH/TO/tivelo}
-[[ -x $game ]] || { echo "FAIL: no game binary at '$game'" >&2; exit 1; }
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$here/common.sh"
+load_scene
 skip() { echo "SKIP: $*"; exit 77; }
 
 command -v gnome-shell >/dev/null || { echo "FAIL: gnome-shell is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
@@ -30,13 +42,12 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/tivelo-gnome.XXXXXX")
 pids=()
 game_pid=''
 cleanup() {
-    local status=$? i
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-    # The newest first: the shell before the buses it talks to.
+    local status=$? i newest=()
+    # The newest first: the game, then the shell before the buses it talks to.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
+        newest+=("${pids[i]}")
     done
+    stop_pids "$game_pid" "${newest[@]}"
     rm -rf "$tmp"
     return "$status"
 }
@@ -154,7 +165,7 @@ echo "GNOME Shell $(gnome-shell --version | grep -oE '[0-9.]+$') up; the screen 
 
 shots=${TIVELO_E2E_SHOTS:-}
 shot_number=0
-# The screen once it stands still (two screenshots alike), kept in $shots as gnome-N-NAME.png.
+# The screen once it stands still (two screenshots alike), kept in $shots as gnome-PART-N-NAME.png.
 shot() {
     local i
     input shot "$tmp/shots/new.png"
@@ -165,7 +176,7 @@ shot() {
     done
     if [[ -n $shots ]]; then
         mkdir -p "$shots"
-        cp "$tmp/shots/new.png" "$shots/gnome-$((++shot_number))-$1.png"
+        cp "$tmp/shots/new.png" "$shots/gnome-$part-$((++shot_number))-$1.png"
     fi
 }
 
@@ -194,8 +205,7 @@ start_game() {
     expect_line "(100, 30)"
 }
 stop_game() {
-    kill "$game_pid"
-    wait "$game_pid" 2>/dev/null || true
+    stop_pids "$game_pid"
     game_pid=''
 }
 read_line() {
@@ -216,7 +226,7 @@ window_shown() {
     WIN_X=${BASH_REMATCH[1]} WIN_Y=${BASH_REMATCH[2]} WIN_W=${BASH_REMATCH[3]} WIN_H=${BASH_REMATCH[4]}
 }
 window_width_is() { window_shown && ((WIN_W == $1)); }
-# Shown, and no longer moved: GNOME Shell centres a new window again once its size is known.
+# Shown, and standing still: GNOME Shell centres a new window again once its size is known.
 placed=''
 window_placed() {
     window_shown || return 1
@@ -227,91 +237,54 @@ window_placed() {
 }
 wait_placed() { placed=''; wait_for "the game's window is not shown, or moves on, after 10 s" window_placed; }
 
-# A tap at a point of the window's layout (scale 1, from its top left corner).
-tap() { input tap $((WIN_X + $1)) $((WIN_Y + $2)); }
-# The pad's key centres (NumberPad's table: 64x80 keys, 8 px apart, rows 14 apart).
-declare -A KEY_X KEY_Y
-pad_key() { KEY_X[$1]=$((800 + 8 + $2 * 72 + 32)) KEY_Y[$1]=$((72 + $3 * 94 + 40)); }
-pad_key 7 0 0; pad_key 8 1 0; pad_key 9 2 0
-pad_key 4 0 1; pad_key 5 1 1; pad_key 6 2 1
-pad_key 1 0 2; pad_key 2 1 2; pad_key 3 2 2
-pad_key - 0 3; pad_key 0 1 3; pad_key erase 2 3
-KEY_X[check]=$((800 + 8 + 104)) KEY_Y[check]=$((72 + 4 * 94 + 40))
-pad_type() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do tap "${KEY_X[${text:i:1}]}" "${KEY_Y[${text:i:1}]}"; done
+# A tap at a point "X Y" of the window's layout (scale 1, from its top left corner).
+tap() {
+    local x y
+    read -r x y <<<"$1"
+    input tap $((WIN_X + x)) $((WIN_Y + y))
+}
+# Taps the text on the pad, beside the scene on this landscape screen, and its check key.
+pad_answer() {
+    local text=$1 i c
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        [[ $c == - ]] && c=minus
+        tap "${KEY_CENTRE[beside:$c]}"
+    done
+    tap "${KEY_CENTRE[beside:check]}"
 }
 keyboard_hidden() { input eval 'Main.keyboard.visible'; [[ $answer != true ]]; }
 
-# 1. Started before the session's first touch, the game finds no touchscreen: no pad. Mutter
-# makes its touchscreen with that touch, which reaches no window (the game's wl_touch is bound
-# after it); the pad shows all the same, and the next touch, on the level 2 tile, selects it.
-start_game
-wait_placed
-((WIN_W == 800 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H before any touch, not 800x600"
-shot no-touch-yet
-tap 490 110
-wait_for "the first touch did not bring the pad" window_width_is 1024
-wait_placed
-((WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with the pad, not 1024x600"
-if IFS= read -r -t 1 -u "$out" line; then
-    [[ $line == "(0, 20)" ]] || fail "the game wrote '$line' at the first touch, not '(0, 20)'"
-    echo "the session's first touch reached the game"
-else
-    echo "the session's first touch reached no window; the pad showed at it all the same"
-    tap 490 110
-    expect_line "(0, 20)"
-fi
-shot first-touch
-stop_game
+# The lines of a wrong answer typed as TEXT and sent by HOW; the result the game expected goes
+# to EXPECTED.
+wrong_answer_lines() {
+    read_line EXPECTED "no answer judged after $1 and $2"
+    [[ $EXPECTED =~ ^-?[0-9]+$ ]] || fail "expected result '$EXPECTED' is not a number"
+    expect_line "$1"
+    expect_line "$BAD_LINE"
+}
+# The lines of the right answer, EXPECTED, at level 1.
+right_answer_lines() {
+    expect_line "$EXPECTED"
+    expect_line "$EXPECTED"
+    expect_line "(1, 9)"
+    expect_line "(1, 9)"
+}
 
-# 2. Started with the touchscreen there: the pad by itself, a wrong and a right answer by taps,
-# and no platform keyboard beside the pad, not even after a tap in the entry.
-start_game
-wait_placed
-((WIN_W == 1024 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with a touchscreen, not 1024x600"
-shot pad-at-start
-tap 580 310
-pad_type 99
-tap "${KEY_X[check]}" "${KEY_Y[check]}"
-read_line expected "no answer judged after 9, 9 and check on the pad"
-[[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
-expect_line 99
-expect_line "[color=ff3333]Bad :([/color]"
-shot wrong-by-taps
-pad_type "$expected"
-tap "${KEY_X[check]}" "${KEY_Y[check]}"
-expect_line "$expected"
-expect_line "$expected"
-expect_line "(1, 9)"
-expect_line "(1, 9)"
-shot right-by-taps
-keyboard_hidden || fail "GNOME's keyboard shows beside the pad"
-stop_game
+# The session's first touch, on the bare desktop: Mutter makes its touchscreen with it, and a
+# game started after finds it there. GNOME Shell's keyboard manager (Main.keyboard) takes the
+# touchscreen (type 6) for the last device once the touch has come through it.
+first_touch_on_desktop() {
+    input tap 960 540
+    wait_for "the first touch on the desktop made no touchscreen" touchscreen_made
+}
+touchscreen_made() {
+    input eval 'Main.keyboard._lastDevice ? Main.keyboard._lastDevice.get_device_type() : -1'
+    [[ $answer == 6 ]]
+}
 
-# 3. With --no-keypad: GNOME's keyboard, swiped up from the bottom edge, has its number keys,
-# and they and its Enter are judged as typed.
-log_start=$(wc -l <"$tmp/shell.log")
-# The protocol on its standard error, to read what the entry asks of GNOME's keyboard.
-game_env=(WAYLAND_DEBUG=1)
-start_game --no-keypad
-wait_placed
-((WIN_W == 800 && WIN_H == 600)) || fail "the window is ${WIN_W}x$WIN_H with --no-keypad, not 800x600"
-# GNOME Shell enables its keyboard by touch only in touch mode, which GNOME Shell 43 never enters
-# for Mutter's virtual touchscreen: there, nothing below can be tried.
-input eval 'Main.keyboard._lastDevice ? [Main.keyboard._lastDevice.get_device_type(), !!Main.keyboard._keyboard] : []'
-if [[ $answer == '[6,false]' ]] && ((version < 48)); then
-    stop_game
-    skip "GNOME Shell $version never enabled its on-screen keyboard for Mutter's virtual touchscreen (the last" \
-        "device is the touchscreen, but the seat is not in touch mode), so its keyboard cannot be played here;" \
-        "the pad by touch passed"
-fi
-# Focused while the last input was touch, the entry may have brought the keyboard up already.
-input eval 'Main.keyboard.close(); true'
-wait_for "GNOME's keyboard does not close" keyboard_hidden
-input swipe 960 1079 960 700
-wait_for "GNOME's keyboard did not come up on a swipe from the bottom edge" eval '! keyboard_hidden'
-# Each key as label, key value and centre on the screen, once the keyboard has settled.
+# The platform keyboard's keys as label, key value and centre on the screen, in OSK by label
+# (enter for Enter), once it has settled.
 keys_js='(() => { const out = []; const walk = a => { if (a.keyButton && a.is_mapped()) {
     const [x, y] = a.keyButton.get_transformed_position(); const [w, h] = a.keyButton.get_transformed_size();
     out.push([a.keyButton.label || "", a._keyval || 0, Math.round(x + w / 2), Math.round(y + h / 2)]); }
@@ -334,38 +307,102 @@ for label, keyval, x, y in json.loads(sys.argv[1]): print(label or "_", keyval, 
     # Standing still: its slide up has ended.
     [[ ${OSK[enter]} == "${last_enter:-}" ]] || { last_enter=${OSK[enter]}; return 1; }
 }
-wait_for "GNOME's keyboard shows no number keys and Enter (keys: $answer)" keyboard_keys
-shot keyboard
 osk_type() {
     local text=$1 i
     for ((i = 0; i < ${#text}; i++)); do input tap ${OSK[${text:i:1}]}; done
 }
-# What the entry asks of the keyboard (text-input v3): numbers (purpose 3), and no capitals (hint
-# 4), for which GNOME Shell would look for a shifted level its numbers layout lacks.
-content=$(grep -oE 'zwp_text_input_v3[@#][0-9]+\.set_content_type\([0-9]+, [0-9]+\)' "$tmp/game.err.log" | tail -n 1)
-[[ $content =~ \(([0-9]+),\ ([0-9]+)\)$ ]] || fail "the entry never told GNOME Shell what it takes"
-((BASH_REMATCH[2] == 3 && (BASH_REMATCH[1] & 4) == 0)) || fail "the entry asks GNOME Shell for ${content#*.}, not numbers without capitals"
-osk_type 99
-input tap ${OSK[enter]}
-read_line expected "no answer judged after 9, 9 and Enter on GNOME's keyboard"
-[[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
-expect_line 99
-expect_line "[color=ff3333]Bad :([/color]"
-if keyboard_hidden; then
+
+read -r scene_w scene_h <<<"${LAID_OUT[nopad]}"
+read -r pad_w pad_h <<<"${LAID_OUT[beside]}"
+case $part in
+first_touch)
+    # Started before the session's first touch, the game finds no touchscreen: no pad. Mutter
+    # makes its touchscreen with that touch, which reaches no window (the game's wl_touch is bound
+    # after it); the pad shows all the same, and the next touch, on the level 2 tile, selects it.
+    start_game
+    wait_placed
+    ((WIN_W == scene_w && WIN_H == scene_h)) || fail "the window is ${WIN_W}x$WIN_H before any touch, not ${scene_w}x$scene_h"
+    shot no-touch-yet
+    tap "${TILE_CENTRE[2]}"
+    wait_for "the first touch did not bring the pad" window_width_is "$pad_w"
+    wait_placed
+    ((WIN_H == pad_h)) || fail "the window is ${WIN_W}x$WIN_H with the pad, not ${pad_w}x$pad_h"
+    if IFS= read -r -t 1 -u "$out" line; then
+        [[ $line == "(0, 20)" ]] || fail "the game wrote '$line' at the first touch, not '(0, 20)'"
+        echo "the session's first touch reached the game"
+    else
+        echo "the session's first touch reached no window; the pad showed at it all the same"
+        tap "${TILE_CENTRE[2]}"
+        expect_line "(0, 20)"
+    fi
+    shot first-touch
+    stop_game
+    ;;
+pad)
+    # Started with the touchscreen there: the pad by itself, a wrong and a right answer by taps,
+    # and the platform keyboard down beside the pad, even after a tap in the entry.
+    first_touch_on_desktop
+    start_game
+    wait_placed
+    ((WIN_W == pad_w && WIN_H == pad_h)) || fail "the window is ${WIN_W}x$WIN_H with a touchscreen, not ${pad_w}x$pad_h"
+    shot pad-at-start
+    tap "$ENTRY_CENTRE"
+    pad_answer 99
+    wrong_answer_lines 99 "check on the pad"
+    shot wrong-by-taps
+    pad_answer "$EXPECTED"
+    right_answer_lines
+    shot right-by-taps
+    keyboard_hidden || fail "the platform keyboard shows beside the pad"
+    stop_game
+    ;;
+platform_keyboard)
+    # With --no-keypad: the platform keyboard, swiped up from the bottom edge, has its number
+    # keys, and they and its Enter are judged as typed.
+    first_touch_on_desktop
+    log_start=$(wc -l <"$tmp/shell.log")
+    # The protocol on its standard error, to read what the entry asks of the platform keyboard.
+    game_env=(WAYLAND_DEBUG=1)
+    start_game --no-keypad
+    wait_placed
+    ((WIN_W == scene_w && WIN_H == scene_h)) || fail "the window is ${WIN_W}x$WIN_H with --no-keypad, not ${scene_w}x$scene_h"
+    # GNOME Shell enables the platform keyboard by touch only in touch mode, which GNOME Shell 43
+    # never enters for Mutter's virtual touchscreen: there, nothing below can be tried.
+    input eval 'Main.keyboard._lastDevice ? [Main.keyboard._lastDevice.get_device_type(), !!Main.keyboard._keyboard] : []'
+    if [[ $answer == '[6,false]' ]] && ((version < 48)); then
+        stop_game
+        skip "GNOME Shell $version never enabled the platform keyboard for Mutter's virtual touchscreen (the last" \
+            "device is the touchscreen, but the seat is not in touch mode), so it cannot be played here"
+    fi
+    # Focused while the last input was touch, the entry may have brought the platform keyboard up already.
+    input eval 'Main.keyboard.close(); true'
+    wait_for "the platform keyboard does not close" keyboard_hidden
     input swipe 960 1079 960 700
-    wait_for "GNOME's keyboard did not come up again on a swipe" eval '! keyboard_hidden'
-    wait_for "GNOME's keyboard lost its number keys" keyboard_keys
-fi
-[[ $expected != -* || -n ${OSK[-]:-} ]] || fail "GNOME's numbers layout has no minus for $expected"
-osk_type "$expected"
-input tap ${OSK[enter]}
-expect_line "$expected"
-expect_line "$expected"
-expect_line "(1, 9)"
-expect_line "(1, 9)"
-shot keyboard-right
-stop_game
-errors=$(tail -n +"$((log_start + 1))" "$tmp/shell.log" | grep -E 'JS ERROR|TypeError|Gjs-CRITICAL|Gjs-WARNING' || true)
-[[ -z $errors ]] || fail "GNOME Shell's log has errors while the keyboard played: $errors"
+    wait_for "the platform keyboard did not come up on a swipe from the bottom edge" eval '! keyboard_hidden'
+    wait_for "the platform keyboard shows no number keys and Enter (keys: $answer)" keyboard_keys
+    shot keyboard
+    # What the entry asks of the platform keyboard (text-input v3): numbers (purpose 3), and no capitals
+    # (hint 4), for which GNOME Shell would look for a shifted level its numbers layout lacks.
+    content=$(grep -oE 'zwp_text_input_v3[@#][0-9]+\.set_content_type\([0-9]+, [0-9]+\)' "$tmp/game.err.log" | tail -n 1)
+    [[ $content =~ \(([0-9]+),\ ([0-9]+)\)$ ]] || fail "the entry never told GNOME Shell what it takes"
+    ((BASH_REMATCH[2] == 3 && (BASH_REMATCH[1] & 4) == 0)) || fail "the entry asks GNOME Shell for ${content#*.}, not numbers without capitals"
+    osk_type 99
+    input tap ${OSK[enter]}
+    wrong_answer_lines 99 "Enter on the platform keyboard"
+    if keyboard_hidden; then
+        input swipe 960 1079 960 700
+        wait_for "the platform keyboard did not come up again on a swipe" eval '! keyboard_hidden'
+        wait_for "the platform keyboard lost its number keys" keyboard_keys
+    fi
+    [[ $EXPECTED != -* || -n ${OSK[-]:-} ]] || fail "the platform keyboard's numbers layout has no minus for $EXPECTED"
+    osk_type "$EXPECTED"
+    input tap ${OSK[enter]}
+    right_answer_lines
+    shot keyboard-right
+    stop_game
+    errors=$(tail -n +"$((log_start + 1))" "$tmp/shell.log" | grep -E 'JS ERROR|TypeError|Gjs-CRITICAL|Gjs-WARNING' || true)
+    [[ -z $errors ]] || fail "GNOME Shell's log has errors while the platform keyboard played: $errors"
+    ;;
+esac
 kill -0 "$shell_pid" 2>/dev/null || fail "GNOME Shell ended"
-echo "e2e GNOME Shell passed"
+echo "e2e GNOME Shell $part passed"

@@ -22,6 +22,7 @@ ocr_language=${2:?$usage}
 game=${3:?$usage}
 ts=${4:?$usage}/tivelo_$language.ts
 [[ -f $ts ]] || xs_fail "no $ts"
+load_scene
 # One language's data, or several joined by "+": English's beside another's reads the smileys.
 for data in ${ocr_language//+/ }; do
     tesseract --list-langs 2>/dev/null | grep -qx "$data" || xs_fail "no tesseract data for $data"
@@ -81,31 +82,21 @@ export LANGUAGE=$language LANG=C.UTF-8
 unset LC_ALL LC_MESSAGES
 xs_start_xvfb 800x600
 xs_start_game "$game"
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
+xs_expect_start
 xs_focus
 
 # A wrong answer: the English lines, the translated message in red.
-xdotool type -- x
-xdotool key Return
-result=
-xs_read_line result
-xs_expect_line x
-xs_expect_line "[color=ff3333]Bad :([/color]"
-xs_wait_for_pixels 288x126+0+434 '#ff3333' 300
+said=$(xs_region "$MESSAGE")
+xs_answer_wrong
+xs_wait_for_pixels "$said" '#ff3333' 300
 keep wrong
-expect_text "Level:" 180x180+40+40 negate
-expect_text "Check ?" 288x126+470+434
-expect_text "Bad :(" 288x126+0+434 negate
+expect_text "Level:" "$(xs_region "$LEVEL_LABEL")" negate
+expect_text "Check ?" "$(xs_region "$CHECK")"
+expect_text "Bad :(" "$said" negate
 
-xdotool type -- "$result"
-xdotool key Return
-xs_expect_line "$result"
-xs_expect_line "$result"
-xs_expect_line "(1, 9)"
-xs_expect_line "(1, 9)"
-xs_wait_for_pixels 288x126+0+434 '#10a337' 300
+xs_answer_right "(1, 9)"
+xs_wait_for_pixels "$said" '#10a337' 300
 keep right
-expect_text "Good :)" 288x126+0+434 negate
+expect_text "Good :)" "$said" negate
 xs_quit
 echo "PASS: $language on screen"

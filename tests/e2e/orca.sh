@@ -9,7 +9,7 @@
 # what Orca says. Orca logs every utterance as a "SPEECH OUTPUT:" line, so no speech server
 # is needed. Checked: the equation when the window gets the focus, a wrong answer, a right
 # one, a wrong one by the check button, Alt+2, Space on the selected tile after Tab, and Alt+1.
-# With "pad", the game shows its number pad instead, and is played on it through Orca's flat
+# With "pad", the game shows its pad instead, and is played on it through Orca's flat
 # review alone: each key found by the name Orca says, pressed with Orca's left click, and the
 # check key heard to bring the outcome as Enter does.
 # Usage: orca.sh PATH/TO/tivelo [pad]
@@ -21,6 +21,7 @@ source "$here/xsession.sh"
 
 game=${1:?usage: orca.sh PATH/TO/tivelo [pad]}
 mode=${2:-keys}
+load_scene
 started=$(date +%s%N)
 WAIT=10   # seconds for each awaited utterance; Orca takes well under one
 
@@ -30,35 +31,23 @@ done
 
 BUS_PID='' LAUNCHER_PID='' REGISTRY_PID='' ORCA_PID='' LOG=''
 
-stop_pid() {
-    local pid=$1 i
-    [[ -n $pid ]] || return 0
-    kill "$pid" 2>/dev/null || return 0
-    for ((i = 0; i < 50; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
 # The game first, while the buses it talks to are up; then Orca, the accessibility bus (the
 # launcher's own children with it), the session bus; xsession.sh stops the X server.
 cleanup() {
     local status=$? pid children=()
     set +e
-    stop_pid "$XS_GAME_PID"
+    stop_pids "$XS_GAME_PID"
     XS_GAME_PID=
     stop_orca
-    stop_pid "$REGISTRY_PID"
+    stop_pids "$REGISTRY_PID"
     if [[ -n $LAUNCHER_PID ]]; then
         mapfile -t children < <(pgrep -P "$LAUNCHER_PID" || true)
-        stop_pid "$LAUNCHER_PID"
+        stop_pids "$LAUNCHER_PID"
         for pid in "${children[@]}"; do
             kill "$pid" 2>/dev/null || true
         done
     fi
-    stop_pid "$BUS_PID"
+    stop_pids "$BUS_PID"
     REGISTRY_PID='' LAUNCHER_PID='' BUS_PID=''
     (exit "$status")
     xs_cleanup
@@ -172,7 +161,7 @@ type_by_ear() {
     done
 }
 
-# Orca's flat review, on the keypad with Num Lock off: previous and next line, the line
+# Orca's flat review, on the keyboard's keypad with Num Lock off: previous and next line, the line
 # itself, its start, next item, left click. Each key is held a moment, as a hand does: Orca 51
 # acts on a press once the events before it are read, and when the key's release is among them
 # it takes the press for a new command and starts the review afresh from the focus.
@@ -223,6 +212,19 @@ press_by_ear() {
     xs_key_plain KP_Divide "$HOLD"
 }
 
+# The lines of an answer, typed as TEXT, to the equation last taken: a wrong one's, or a right
+# one's at level 1.
+expect_answer_lines() {
+    xs_expect_line "$RESULT"
+    xs_expect_line "$1"
+    if [[ $1 == "$RESULT" ]]; then
+        xs_expect_line "(1, 9)"
+        xs_expect_line "(1, 9)"
+    else
+        xs_expect_line "$BAD_LINE"
+    fi
+}
+
 # A result typed with the keys of one side of the entry: 0 to 3 and minus, or 4 to 9.
 one_side() {
     [[ $1 =~ ^-?[0-3]+$ || $1 =~ ^[4-9]+$ ]]
@@ -270,8 +272,8 @@ stop_orca() {
     local orca
     [[ -n $ORCA_PID ]] || return 0
     orca=$(pgrep -P "$ORCA_PID" || true)
-    [[ -z $orca ]] || stop_pid "$orca"
-    stop_pid "$ORCA_PID"
+    [[ -z $orca ]] || stop_pids "$orca"
+    stop_pids "$ORCA_PID"
     ORCA_PID=
 }
 
@@ -319,8 +321,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 [[ ${BASH_SOURCE[0]} == "$0" ]] || return 0
 if [[ $mode == pad ]]; then
     xs_start_game "$game" --keypad
-    xs_expect_line "(1, 9)"
-    xs_expect_line "(100, 30)"
+    xs_expect_start
     xs_focus
     hear '^Answer text\.?$' '"Answer text." for the focused entry'
     hear "^$EQUATION_WORDS\.?\$" 'the equation' next
@@ -335,17 +336,12 @@ if [[ $mode == pad ]]; then
     wrong=$((RESULT == 0 ? 1 : 0))
     type_on_pad "$wrong"
     press_by_ear check
-    xs_expect_line "$RESULT"
-    xs_expect_line "$wrong"
-    xs_expect_line "[color=ff3333]Bad :([/color]"
+    expect_answer_lines "$wrong"
     hear "^Bad ?:\\( $(literally "$EQUATION")\\.?\$" "'Bad :( $EQUATION.' after a wrong answer on the pad"
     # The right one.
     type_on_pad "$RESULT"
     press_by_ear check
-    xs_expect_line "$RESULT"
-    xs_expect_line "$RESULT"
-    xs_expect_line "(1, 9)"
-    xs_expect_line "(1, 9)"
+    expect_answer_lines "$RESULT"
     hear "^Good ?:\\) $EQUATION_WORDS\\.?\$" "'Good :)' and a new equation after a right answer on the pad"
     echo "e2e orca with the pad passed; Orca said ${#SPOKEN[@]} utterances, the last: '${SPOKEN[-1]}'"
     exit 0
@@ -353,8 +349,7 @@ fi
 
 # --- The game, played by ear.
 xs_start_game "$game"
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
+xs_expect_start
 xs_focus
 
 # The window gets the focus: its title, the entry, then the equation, in words.
@@ -368,18 +363,13 @@ take_equation
 # A wrong answer: the message and the same equation again.
 type_by_ear "$((RESULT + 1))"
 xdotool key Return
-xs_expect_line "$RESULT"
-xs_expect_line "$((RESULT + 1))"
-xs_expect_line "[color=ff3333]Bad :([/color]"
+expect_answer_lines "$((RESULT + 1))"
 hear "^Bad ?:\\( $EQUATION\\.?\$" "'Bad :( $EQUATION.' after a wrong answer"
 
 # A right answer, worked out from what was heard: the message and a new equation.
 type_by_ear "$RESULT"
 xdotool key Return
-xs_expect_line "$RESULT"
-xs_expect_line "$RESULT"
-xs_expect_line "(1, 9)"
-xs_expect_line "(1, 9)"
+expect_answer_lines "$RESULT"
 hear "^Good ?:\\) $EQUATION_WORDS\\.?\$" "'Good :)' and a new equation after a right answer"
 take_equation
 
@@ -391,10 +381,9 @@ take_equation
 
 # The check button sounds as Enter does.
 type_by_ear "$((RESULT + 1))"
-xdotool mousemove 614 497 click 1
-xs_expect_line "$RESULT"
-xs_expect_line "$((RESULT + 1))"
-xs_expect_line "[color=ff3333]Bad :([/color]"
+# shellcheck disable=SC2086 # "X Y"
+xdotool mousemove $CHECK_CENTRE click 1
+expect_answer_lines "$((RESULT + 1))"
 hear "^Bad ?:\\( $EQUATION\\.?\$" "'Bad :( $EQUATION.' after a wrong answer by the check button"
 
 # Tab past the check button to the tiles, which stop at the selected one and say so.

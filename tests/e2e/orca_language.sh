@@ -97,8 +97,7 @@ take_equation() {
 export LANGUAGE=$language
 xs_start_game "$game"
 unset LANGUAGE
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
+xs_expect_start
 xs_focus
 
 hear '^Tivelo\.?$' 'the window title'
@@ -108,17 +107,12 @@ take_equation
 
 type_by_ear "$((RESULT + 1))"
 xdotool key Return
-xs_expect_line "$RESULT"
-xs_expect_line "$((RESULT + 1))"
-xs_expect_line "[color=ff3333]Bad :([/color]"
+expect_answer_lines "$((RESULT + 1))"
 hear "^$bad $EQUATION\\.?\$" "the wrong answer's message and the same equation"
 
 type_by_ear "$RESULT"
 xdotool key Return
-xs_expect_line "$RESULT"
-xs_expect_line "$RESULT"
-xs_expect_line "(1, 9)"
-xs_expect_line "(1, 9)"
+expect_answer_lines "$RESULT"
 hear "^$good $EQUATION_WORDS\\.?\$" "the right answer's message and a new equation"
 
 xdotool key alt+2

@@ -18,29 +18,22 @@ source "$here/xsession.sh"
 
 game=${1:?usage: play.sh PATH/TO/tivelo}
 started=$(date +%s%N)
-
-fail() { xs_fail "$*"; }
+load_scene
 
 # --- The range line each level writes.
 RANGE=([1]="(1, 9)" [2]="(0, 20)" [3]="(0, 40)")
-BAD_LINE="[color=ff3333]Bad :([/color]"
 
-# Screen positions (window coordinates; the window sits at the screen's origin).
-TILE_X=([1]=220 [2]=400 [3]=580)
-TILE_Y=20
-B4_CENTRE=(614 497)
-
-# --- Screen sampling. One screenshot gives every count the checks need.
-# Counts of pixels near a colour: the message in either colour, each tile's white ring
-# (a strip along its bottom edge) and star (the badge at its top-right corner), a patch of
-# the check button, and the feedback picture's area between message and button.
+# --- Screen sampling (the window sits at the screen's origin). One screenshot gives every count
+# the checks need: counts of pixels near a colour in the message, in either colour, each tile's
+# white ring and star (only the marked tile wears them), a patch of the check button, and the
+# feedback picture.
 REGION_NAMES=(msg_red msg_green ring1 ring2 ring3 star1 star2 star3 b4_green fb_green fb_red fb_white)
 REGIONS=(
-    288x126+0+434:'#ff3333' 288x126+0+434:'#10a337'
-    140x14+240+184:white 140x14+420+184:white 140x14+600+184:white
-    40x40+348+32:white 40x40+528+32:white 40x40+708+32:white
-    20x20+475+440:'#72ff72'
-    182x126+288+434:'#10a337' 182x126+288+434:'#f54747' 182x126+288+434:white
+    "$(xs_region "$MESSAGE"):#ff3333" "$(xs_region "$MESSAGE"):#10a337"
+    "$(xs_region "${RING[1]}"):white" "$(xs_region "${RING[2]}"):white" "$(xs_region "${RING[3]}"):white"
+    "$(xs_region "${STAR[1]}"):white" "$(xs_region "${STAR[2]}"):white" "$(xs_region "${STAR[3]}"):white"
+    "$(xs_region "$CHECK_FACE"):#72ff72"
+    "$(xs_region "$FEEDBACK"):#10a337" "$(xs_region "$FEEDBACK"):#f54747" "$(xs_region "$FEEDBACK"):white"
 )
 declare -A S
 SHOT=
@@ -131,14 +124,17 @@ next_line() {
     fi
 }
 
+# A click at a point "X Y" of the window.
 click() {
-    xdotool mousemove "$1" "$2" click 1
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove "$x" "$y" click 1
 }
 
 submit() {
     case $1 in
     Return | KP_Enter) xdotool key "$1" ;;
-    b4) click "${B4_CENTRE[@]}" ;;
+    b4) click "$CHECK_CENTRE" ;;
     *) fail "unknown way to submit '$1'" ;;
     esac
 }
@@ -208,7 +204,7 @@ select_level() {
     # A half-typed answer goes with the old equation: the next answer's echo shows it gone.
     xdotool type -- 7
     if [[ $how == click ]]; then
-        click $((TILE_X[n] + 90)) $((TILE_Y + 90))
+        click "${TILE_CENTRE[n]}"
     else
         xdotool key "$how"
     fi
@@ -223,11 +219,10 @@ FEEDBACK_GOOD=(picture_good) FEEDBACK_BAD=(picture_bad) FEEDBACK_NONE=(picture_n
 xs_start_xvfb 800x600
 xs_start_game "$game"
 geometry=$(xdotool getwindowgeometry "$XS_WID")
-[[ $geometry == *"Position: 0,0"* && $geometry == *"Geometry: 800x600"* ]] ||
-    fail "the window is not 800x600 at the screen's origin: $geometry"
+[[ $geometry == *"Position: 0,0"* && $geometry == *"Geometry: ${SCENE_SIZE/ /x}"* ]] ||
+    fail "the window is not ${SCENE_SIZE/ /x} at the screen's origin: $geometry"
 [[ $(xprop -id "$XS_WID" _NET_WM_ICON) == *"Icon (48 x 48)"* ]] || fail "the window carries no 48x48 icon"
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
+xs_expect_start
 xs_focus
 wait_screen message_none b4_green marked1 "${FEEDBACK_NONE[@]}"
 

@@ -6,9 +6,9 @@
 
 # The real game on a private X server with a reader of its lines that stops reading, as
 # `tivelo | less` does past one screen: three long pasted answers put more than the pipe holds
-# behind it. The window must stay live meanwhile (a level change is repainted at once), and
-# when the reader reads again it must get every line, in order. Writing the lines used to
-# block, and the window froze until the reader read.
+# behind it. The window must stay live meanwhile (a level change is repainted at once, the
+# lines' writing never waiting for the reader), and when the reader reads again it must get
+# every line, in order.
 # Usage: reader.sh PATH/TO/tivelo
 set -euo pipefail
 
@@ -17,8 +17,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 
 game=${1:?usage: reader.sh PATH/TO/tivelo}
-fail() { xs_fail "$*"; }
-BAD_LINE="[color=ff3333]Bad :([/color]"
+load_scene
 # The entry's limit: three such answers, with their other lines, are over 96 KiB.
 LONG=32767
 PASTES=3
@@ -26,7 +25,7 @@ PASTES=3
 clip=
 cleanup() {
     local status=$?
-    [[ -z $clip ]] || { kill "$clip" 2>/dev/null; wait "$clip" 2>/dev/null; } || true
+    stop_pids "$clip"
     (exit "$status")
     xs_cleanup
 }
@@ -34,15 +33,13 @@ cleanup() {
 # Pixels near white in the ring along the bottom of level N's tile, which only the marked
 # tile has.
 ring() {
-    local x=$((240 + 180 * ($1 - 1)))
-    xs_count_colors "$XS_DIR/shot.miff" 12% "140x14+$x+184:white"
+    xs_count_colors "$XS_DIR/shot.miff" 12% "$(xs_region "${RING[$1]}"):white"
 }
 
 xs_start_xvfb 800x600
 trap cleanup EXIT
 xs_start_game "$game"
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
+xs_expect_start
 xs_focus
 
 head -c "$LONG" /dev/zero | tr '\0' 7 >"$XS_DIR/long.txt"

@@ -26,34 +26,29 @@ game=${2:?usage: screens.sh CASE PATH/TO/tivelo}
 #   second  two monitors side by side: the window moved to the second, F11 there and back
 #   turn    one monitor, full screen, turned to portrait and back (removed and made again)
 declare -A CASES=(
-    [800x480]="800x480 1 nopad plain"
-    [800x480_pad]="800x480 1 pad plain"
-    [1024x600]="1024x600 1 nopad plain"
-    [1024x600_pad]="1024x600 1 pad plain"
-    [1366x768_125]="1366x768 1.25 nopad plain"
-    [1366x768_125_pad]="1366x768 1.25 pad plain"
-    [1920x1080_200]="1920x1080 2 nopad plain"
-    [1920x1080_200_pad]="1920x1080 2 pad plain"
-    [800x1280]="800x1280 1 nopad plain"
-    [800x1280_pad]="800x1280 1 pad plain"
-    [1080x1920]="1080x1920 1 nopad plain"
-    [1080x1920_pad]="1080x1920 1 pad plain"
     [panel]="1024x600 1 pad panel"
     [second]="3286x1080 1 pad second"
     [turn]="1920x1920 1 pad turn"
 )
+# The plain ones, each without and with the pad (NAME_pad): the screen, and the scale in percent
+# after it where that is not 100.
+for plain in 800x480 1024x600 1366x768_125 1920x1080_200 800x1280 1080x1920; do
+    scale=1
+    [[ $plain == *_* ]] && scale=$(awk -v p="${plain#*_}" 'BEGIN { print p / 100 }')
+    CASES[$plain]="${plain%_*} $scale nopad plain"
+    CASES[${plain}_pad]="${plain%_*} $scale pad plain"
+done
 [[ -n ${CASES[$name]+x} ]] || { echo "screens.sh: no case '$name'" >&2; exit 2; }
-read -r size scale pad mode <<<"${CASES[$name]}"
+read -r size scale PAD mode <<<"${CASES[$name]}"
 fail() { xs_fail "[$name] $*"; }
+SHOTS_AS=screens-$name
+# shellcheck source-path=SCRIPTDIR source=scaled.sh
+source "$here/scaled.sh"
 
 WM_PID='' PANEL_PID=''
 screens_cleanup() {
-    local status=$? pid
-    for pid in "$PANEL_PID" "$WM_PID"; do
-        [[ -n $pid ]] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    local status=$?
+    stop_pids "$PANEL_PID" "$WM_PID"
     PANEL_PID='' WM_PID=''
     xs_cleanup
     return "$status"
@@ -77,21 +72,20 @@ read_frame() {
     [[ -n $extents ]] && read -r -a FRAME <<<"$extents"
     return 0
 }
-# The scene laid out at scale 1: 800x600, the pad beside (224 px) or, on a portrait monitor, below.
-laid_out() {
-    if [[ $pad == nopad ]]; then
-        echo "800 600"
-    elif ((AREA_SCREEN_H > AREA_SCREEN_W)); then
-        echo "800 1200"
-    else
-        echo "1024 600"
-    fi
+# The scene laid out at scale 1 (LAID, "W H"), with the pad where the monitor puts it
+# (PAD_PLACE): beside, or below on a portrait one.
+lay_out() {
+    PAD_PLACE=beside
+    ((AREA_SCREEN_H > AREA_SCREEN_W)) && PAD_PLACE=below
+    LAID=${LAID_OUT[nopad]}
+    [[ $PAD == nopad ]] || LAID=${LAID_OUT[$PAD_PLACE]}
 }
 # FACTOR (the scene's, in the game's pixels), SCALE (in the server's), the scene's origin
 # OX OY on the screen and the window's expected size, from the free area and the frame.
 expect() {
     local lw lh
-    read -r lw lh < <(laid_out)
+    lay_out
+    read -r lw lh <<<"$LAID"
     read -r FACTOR SCALE WANT_W WANT_H OX OY < <(awk -v aw="${AREA[2]}" -v ah="${AREA[3]}" -v q="$scale" \
         -v fw="$((FRAME[0] + FRAME[1]))" -v fh="$((FRAME[2] + FRAME[3]))" -v lw="$lw" -v lh="$lh" \
         -v full="$FULL" -v wx="${WIN[0]}" -v wy="${WIN[1]}" 'BEGIN {
@@ -102,57 +96,6 @@ expect() {
         ox = wx; oy = wy
         if (full) { ox += int((aw / q - w) / 2 * q); oy += int((ah / q - h) / 2 * q) }
         printf "%.6f %.6f %d %d %d %d\n", f, f * q, int(w * q + 0.5), int(h * q + 0.5), ox, oy }')
-}
-
-# A point of the scene at scale 1 (from its top-left), on the screen.
-shown() {
-    awk -v f="$SCALE" -v ox="$OX" -v oy="$OY" -v x="$1" -v y="$2" \
-        'BEGIN { printf "%d %d\n", ox + int(x * f + 0.5), oy + int(y * f + 0.5) }'
-}
-# A region WxH+X+Y of the scene at scale 1, on the screen, for xs_count_colors.
-region() {
-    awk -v f="$SCALE" -v ox="$OX" -v oy="$OY" -v w="$1" -v h="$2" -v x="$3" -v y="$4" \
-        'BEGIN { printf "%dx%d+%d+%d\n", int(w * f), int(h * f), ox + int(x * f + 0.5), oy + int(y * f + 0.5) }'
-}
-click_at() {
-    local x y
-    read -r x y < <(shown "$1" "$2")
-    xdotool mousemove "$x" "$y" click 1
-}
-
-# The pad's keys at scale 1 (NumberPad's table): beside the scene 64x80 keys 8 px apart, rows
-# 14 apart, from 800,72; below it a quarter larger, 10 and 18 apart, from 270,614.
-declare -A KEY_COL=([7]=0 [8]=1 [9]=2 [4]=0 [5]=1 [6]=2 [1]=0 [2]=1 [3]=2 [minus]=0 [0]=1 [erase]=2 [check]=1)
-declare -A KEY_ROW=([7]=0 [8]=0 [9]=0 [4]=1 [5]=1 [6]=1 [1]=2 [2]=2 [3]=2 [minus]=3 [0]=3 [erase]=3 [check]=4)
-below() { [[ $pad == pad ]] && ((AREA_SCREEN_H > AREA_SCREEN_W)); }
-press() {
-    if below; then
-        click_at $((270 + KEY_COL[$1] * 90 + 40)) $((614 + KEY_ROW[$1] * 118 + 50))
-    else
-        click_at $((808 + KEY_COL[$1] * 72 + 32)) $((72 + KEY_ROW[$1] * 94 + 40))
-    fi
-}
-
-shot_number=0
-# Takes a screenshot (kept with TIVELO_E2E_SHOTS) and counts the colours of the regions given.
-sample() {
-    local shot=$XS_DIR/shot.png
-    xs_screenshot "$shot"
-    if [[ -n ${TIVELO_E2E_SHOTS:-} ]]; then
-        mkdir -p "$TIVELO_E2E_SHOTS"
-        cp "$shot" "$TIVELO_E2E_SHOTS/screens-$name-$((shot_number++)).png"
-    fi
-    mapfile -t COUNTS < <(xs_count_colors "$shot" 12% "$@")
-}
-
-# Each region's share of the colour it must show.
-check_regions() {
-    local i area
-    for ((i = 0; i < ${#REGIONS[@]}; i++)); do
-        area=$(awk -v r="${REGIONS[i]%%:*}" 'BEGIN { split(r, a, /[x+]/); print a[1] * a[2] }')
-        ((COUNTS[i] * 100 >= area * SHARES[i])) ||
-            fail "${NAMES[i]} at ${REGIONS[i]}: ${COUNTS[i]} of $area pixels, under ${SHARES[i]}% (factor $FACTOR)"
-    done
 }
 
 # The window where it must be, and every control on the screen: the window (with its frame)
@@ -182,82 +125,25 @@ check_fitted() {
             WIN[0] + WIN[2] + FRAME[1] <= AREA[0] + AREA[2] && WIN[1] + WIN[3] + FRAME[3] <= AREA[1] + AREA[3])) ||
             fail "$what: the window ${WIN[*]} with its frame ${FRAME[*]} is not inside the free area ${AREA[*]}"
     fi
-    NAMES=(ring b4 entry) SHARES=(25 90 95) REGIONS=(
-        "$(region 140 14 240 184):white"
-        "$(region 20 20 475 440):#72ff72"
-        "$(region 100 40 450 260):white"
-    )
-    if below; then
-        NAMES+=(check_key key_7) SHARES+=(90 90) REGIONS+=("$(region 188 8 306 1166):#12b03e" "$(region 12 10 285 624):white")
-    elif [[ $pad == pad ]]; then
-        NAMES+=(check_key key_7) SHARES+=(90 90) REGIONS+=("$(region 150 6 837 512):#12b03e" "$(region 10 8 820 80):white")
-    fi
-    # A region off the screen would be cut short and fail; the first frame may take a moment.
-    for ((i = 0; i < 30; i++)); do
-        sample "${REGIONS[@]}"
-        ((COUNTS[1] * 100 >= 90 * $(awk -v r="${REGIONS[1]%%:*}" 'BEGIN { split(r, a, /[x+]/); print a[1] * a[2] }'))) && break
-        sleep 0.1
-    done
-    check_regions
+    controls
+    check_shown
 }
 
-answer() {
-    if [[ $pad == pad ]]; then
-        local text=$1 i c
-        for ((i = 0; i < ${#text}; i++)); do
-            c=${text:i:1}
-            [[ $c == - ]] && c=minus
-            press "$c"
-        done
-        press check
-    else
-        xdotool type -- "$1"
-        click_at 614 497
-    fi
-}
-
-range=("" "(1, 9)" "(0, 20)")
-# A wrong answer, its message shown in red, then the right one, at the level in play. No
-# equation has 999 for its result (level 2 has 10x10=100).
-play_level() {
-    local level=$1 expected
-    answer 999
-    xs_read_line expected 5 "no answer judged after '999'"
-    [[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
-    xs_expect_line 999
-    xs_expect_line "[color=ff3333]Bad :([/color]"
-    local message i
-    message=$(region 288 126 0 434)
-    for ((i = 0; i < 20; i++)); do
-        sample "$message:#ff3333"
-        ((COUNTS[0] > 0)) && break
-        sleep 0.1
-    done
-    ((COUNTS[0] > 0)) || fail "no red message at $message"
-    answer "$expected"
-    xs_expect_line "$expected"
-    xs_expect_line "$expected"
-    xs_expect_line "${range[$level]}"
-    xs_expect_line "${range[$level]}"
-}
 play() {
     play_level 1
-    click_at 490 110
-    xs_expect_line "(0, 20)"
+    choose_level 2
     play_level 2
-    click_at 310 110
-    xs_expect_line "(1, 9)"
+    choose_level 1
 }
 
 start_game() {
     local options=()
-    [[ $pad == pad ]] && options+=(--keypad) || options+=(--no-keypad)
+    [[ $PAD == pad ]] && options+=(--keypad) || options+=(--no-keypad)
     options+=("$@")
     [[ $scale == 1 ]] || export QT_SCALE_FACTOR=$scale
     xs_start_game "$game" "${options[@]}"
     unset QT_SCALE_FACTOR
-    xs_expect_line "(1, 9)"
-    xs_expect_line "(100, 30)"
+    xs_expect_start
 }
 
 # A monitor NAME WxH+X+Y, on the X server's output or on none.

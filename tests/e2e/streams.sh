@@ -6,9 +6,9 @@
 
 # The real game on a private X server, started with standard output, standard error or
 # standard input closed, as a launcher or a careless script may start it. Each time the window
-# must appear and play, the lines must go where standard output points and nowhere else, and
-# Ctrl+Q must end the game with status 0. Before the closed descriptors were reopened, the X
-# connection took the free number and the lines or Qt's warnings were written into it.
+# must appear and play, the lines must go where standard output points and nowhere else (not
+# into the X connection, which would take a closed descriptor's number), and Ctrl+Q must end
+# the game with status 0.
 # Usage: streams.sh PATH/TO/tivelo
 set -euo pipefail
 
@@ -17,8 +17,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 
 game=${1:?usage: streams.sh PATH/TO/tivelo}
-fail() { xs_fail "$*"; }
-BAD_LINE="[color=ff3333]Bad :([/color]"
+load_scene
 
 # The game's descriptor N must be /dev/null.
 expect_null() {
@@ -27,37 +26,18 @@ expect_null() {
     [[ $target == /dev/null ]] || fail "descriptor $1 of the game is $target, not /dev/null"
 }
 
-# Waits, for at most 3 s, until the message area shows "Bad :(" in red.
+# The message area shows "Bad :(" in red.
 wait_bad_message() {
-    local deadline=$((SECONDS + 3)) count
-    while :; do
-        xs_screenshot "$XS_DIR/shot.miff"
-        count=$(xs_count_colors "$XS_DIR/shot.miff" 12% "288x126+0+434:#ff3333")
-        ((count >= 300)) && return 0
-        ((SECONDS < deadline)) || fail "no red message on the screen within 3 s after a wrong answer"
-        sleep 0.05
-    done
+    xs_wait_for_pixels "$(xs_region "$MESSAGE")" '#ff3333' 300
 }
 
 # A wrong answer, then the right one, followed through the lines the game writes.
 play_through_lines() {
-    local expected
-    xs_expect_line "(1, 9)"
-    xs_expect_line "(100, 30)"
+    xs_expect_start
     xs_focus
-    xdotool type x
-    xdotool key Return
-    xs_read_line expected 5 "no answer judged"
-    [[ $expected =~ ^[0-9]+$ ]] || fail "expected result '$expected' is not a number"
-    xs_expect_line x
-    xs_expect_line "$BAD_LINE"
+    xs_answer_wrong
     wait_bad_message
-    xdotool type -- "$expected"
-    xdotool key Return
-    xs_expect_line "$expected"
-    xs_expect_line "$expected"
-    xs_expect_line "(1, 9)"
-    xs_expect_line "(1, 9)"
+    xs_answer_right "(1, 9)"
 }
 
 # Output to a pipe this script reads, as xs_start_game does, with the given descriptor closed.

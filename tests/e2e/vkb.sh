@@ -4,10 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The game under Qt Virtual Keyboard on a private 1024x768 X server: its numbers layout comes up
-# at start with no tap on the entry, and again after an answer; keys pressed on it are judged as
-# typed ones. With --keypad the game's own pad is the keyboard and the platform's stays closed,
-# a tap in the entry too, while a real keyboard types there; Ctrl+Q right after a tap ends it.
+# The game under Qt Virtual Keyboard, the platform keyboard here, on a private 1024x768 X server:
+# its numbers layout comes up at start with no tap on the entry, and again after an answer; keys
+# pressed on it are judged as typed ones. With --keypad the game's pad takes its place and the
+# platform keyboard stays closed, a tap in the entry too, while a real keyboard types there;
+# Ctrl+Q right after a tap ends it.
 # Usage: vkb.sh PATH/TO/tivelo
 # With TIVELO_E2E_SHOTS=DIR the screenshots taken are kept there.
 set -euo pipefail
@@ -17,12 +18,12 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 
 game=${1:?usage: vkb.sh PATH/TO/tivelo}
-fail() { xs_fail "$*"; }
+load_scene
 [[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforminputcontexts/libqtvirtualkeyboardplugin.so ]] ||
     fail "Qt Virtual Keyboard is not installed (scripts/install-deps.sh test)"
 export QT_IM_MODULE=qtvirtualkeyboard
 
-# The keyboard docks along the bottom of the screen in a window of its own. Its numbers layout
+# The platform keyboard docks along the bottom of the screen in a window of its own. Its numbers layout
 # at 1024x768, as Qt 6.4 draws it: digits in the middle, minus on the left, Enter and hide on
 # the right.
 declare -A KEY=(
@@ -32,7 +33,7 @@ declare -A KEY=(
     [0]="611 732" [-]="413 653" [enter]="769 732" [hide]="769 640"
 )
 # A strip of its background, left of the keys, and the dark faces of 7 and 0: a letters layout
-# has keys there instead, and a closed keyboard shows the game.
+# has keys there instead, and a closed platform keyboard shows the game.
 LAYOUT=("180x40+20+560:#263238" "40x20+512+465:#000a12" "40x20+591+702:#000a12")
 
 keyboard_window() {
@@ -61,7 +62,7 @@ now_ms() {
     echo $((${EPOCHREALTIME//[^0-9]/} / 1000))
 }
 
-# The longest the keyboard took to show in this run, from when it was due.
+# The longest the platform keyboard took to show in this run, from when it was due.
 SHOWN_MS=0
 wait_keyboard() {
     local i start
@@ -76,7 +77,7 @@ wait_keyboard() {
     fail "$1"
 }
 
-# The keyboard stays closed for three times as long as it took at most to show when asked
+# The platform keyboard stays closed for three times as long as it took at most to show when asked
 # for, and at least a second: no event answers "it will not come".
 stays_closed() {
     local until
@@ -106,34 +107,33 @@ tap_keys() {
 
 xs_start_xvfb 1024x768
 xs_start_game "$game"
-xs_expect_line "(1, 9)"
-xs_expect_line "(100, 30)"
+xs_expect_start
 # Made active as a desktop does it; nothing touches the entry.
 xs_focus
 wait_keyboard "no numbers layout at start"
 
-# A wrong answer on the keyboard's keys tells the result; the keyboard stays.
+# A wrong answer on the platform keyboard's keys tells the result; the platform keyboard stays.
 tap_keys 100
 # shellcheck disable=SC2086
 xdotool mousemove ${KEY[enter]} click 1
-xs_read_line expected 5 "no answer judged after 1, 0, 0 and Enter on the virtual keyboard"
+xs_read_line expected 5 "no answer judged after 1, 0, 0 and Enter on the platform keyboard"
 [[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
 xs_expect_line 100
-xs_expect_line "[color=ff3333]Bad :([/color]"
+xs_expect_line "$BAD_LINE"
 wait_keyboard "the numbers layout is gone after an answer"
 
 # Closed, it comes back with the next answer, typed on a real keyboard this time.
 # shellcheck disable=SC2086
 xdotool mousemove ${KEY[hide]} click 1
-wait_no_keyboard "the keyboard's hide key did not close it"
+wait_no_keyboard "the platform keyboard's hide key did not close it"
 xdotool type -- 99
 xdotool key Return
 xs_expect_line "$expected"
 xs_expect_line 99
-xs_expect_line "[color=ff3333]Bad :([/color]"
+xs_expect_line "$BAD_LINE"
 wait_keyboard "the numbers layout did not come back after an answer"
 
-# The right result on the keyboard's keys, minus included, judged as typed.
+# The right result on the platform keyboard's keys, minus included, judged as typed.
 tap_keys "$expected"
 # shellcheck disable=SC2086
 xdotool mousemove ${KEY[enter]} click 1
@@ -143,35 +143,36 @@ xs_expect_line "(1, 9)"
 xs_expect_line "(1, 9)"
 wait_keyboard "the numbers layout is gone after a right answer"
 xs_no_line 0.3 || fail "the game wrote more than the play accounts for"
-xs_quit "with the virtual keyboard"
+xs_quit "with the platform keyboard"
 
-# A new game beside the game's own pad, after the one before has ended.
+# A new game with its pad, after the one before has ended.
 start_with_pad() {
     exec {XS_OUT}<&-
     rm -f "$XS_DIR/game.out"
     xs_start_game "$game" --keypad
-    xs_expect_line "(1, 9)"
-    xs_expect_line "(100, 30)"
+    xs_expect_start
     xs_focus
 }
 
-# With the game's own pad, the platform's keyboard is never asked for.
+# With the pad, the platform keyboard is never asked for.
 start_with_pad
 stays_closed "the platform keyboard shows beside the pad"
-# Nor does a tap in the entry bring it, and a keyboard types into the entry as without the pad.
-xdotool mousemove 580 310 click 1
+# Nor does a tap in the entry bring it, and a real keyboard types into the entry as without the pad.
+# shellcheck disable=SC2086 # "X Y"
+xdotool mousemove $ENTRY_CENTRE click 1
 stays_closed "the platform keyboard shows beside the pad after a tap in the entry"
 xdotool type -- 100
 xdotool key Return
 xs_read_line expected 5 "no answer judged after 100 typed beside the pad"
 [[ $expected =~ ^-?[0-9]+$ ]] || fail "expected result '$expected' is not a number"
 xs_expect_line 100
-xs_expect_line "[color=ff3333]Bad :([/color]"
+xs_expect_line "$BAD_LINE"
 xs_quit "with the pad"
 
 # Ctrl+Q straight after the first tap in the entry, while Qt Virtual Keyboard would be making
 # its keyboard, ends the game too.
 start_with_pad
-xdotool mousemove 580 310 click 1
+# shellcheck disable=SC2086 # "X Y"
+xdotool mousemove $ENTRY_CENTRE click 1
 xs_quit "with the pad, straight after a tap in the entry"
-echo "e2e virtual keyboard passed; the keyboard took at most $SHOWN_MS ms to show, and stayed closed beside the pad"
+echo "e2e vkb passed; the platform keyboard took at most $SHOWN_MS ms to show, and stayed closed beside the pad"

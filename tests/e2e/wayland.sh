@@ -6,25 +6,26 @@
 
 # The real game under a real Wayland compositor (weston, with no screen) and no X display:
 # it must start on Wayland by itself, write its start lines, name its window "Tivelo" with the
-# desktop entry's app id, keep it at 800x600, and end on SIGTERM without a warning. The window
+# desktop entry's app id, keep it at the scene's size, and end on SIGTERM without a warning. The window
 # is read from the protocol that WAYLAND_DEBUG=1 prints. Input cannot be sent to weston's
 # headless backend, so nothing is played here.
 # Usage: wayland.sh PATH/TO/tivelo
 set -euo pipefail
 
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$here/common.sh"
 game=${1:?usage: wayland.sh PATH/TO/tivelo}
 [[ -x $game ]] || { echo "FAIL: no game binary at '$game'" >&2; exit 1; }
+load_scene
+read -r scene_w scene_h <<<"$SCENE_SIZE"
 command -v weston >/dev/null || { echo "FAIL: weston is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tivelo-wl.XXXXXX")
 weston_pid='' game_pid=''
 cleanup() {
-    local status=$? pid
-    for pid in "$game_pid" "$weston_pid"; do
-        [[ -n $pid ]] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    local status=$?
+    stop_pids "$game_pid" "$weston_pid"
     rm -rf "$tmp"
     return "$status"
 }
@@ -70,13 +71,13 @@ done
 requests=$(grep -E '^\[ *[0-9.:]+\] +(\{[^}]*\} +)?-> ' "$tmp/game.err")
 grep -qE "$toplevel\.set_title\(\"Tivelo\"\)" <<<"$requests" || fail "no window titled \"Tivelo\""
 grep -qE "$toplevel\.set_app_id\(\"io\.github\.tivelo\.Tivelo\"\)" <<<"$requests" || fail "no app id io.github.tivelo.Tivelo"
-grep -qE "$toplevel\.set_min_size\(800, 600\)" <<<"$requests" || fail "the window's least size is not 800x600"
-grep -qE "$toplevel\.set_max_size\(800, 600\)" <<<"$requests" || fail "the window's largest size is not 800x600"
-grep -qE 'xdg_surface[@#][0-9]+\.set_window_geometry\(0, 0, 800, 600\)' <<<"$requests" || fail "the window's geometry is not 800x600"
+grep -qE "$toplevel\.set_min_size\($scene_w, $scene_h\)" <<<"$requests" || fail "the window's least size is not ${scene_w}x$scene_h"
+grep -qE "$toplevel\.set_max_size\($scene_w, $scene_h\)" <<<"$requests" || fail "the window's largest size is not ${scene_w}x$scene_h"
+grep -qE "xdg_surface[@#][0-9]+\.set_window_geometry\(0, 0, $scene_w, $scene_h\)" <<<"$requests" || fail "the window's geometry is not ${scene_w}x$scene_h"
 buffer=$(grep -oE 'create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, [0-9]+, [0-9]+' <<<"$requests" | head -n 1)
 [[ $buffer =~ wl_buffer[@#]([0-9]+),\ [0-9]+,\ ([0-9]+),\ ([0-9]+)$ ]] || fail "no buffer created"
-[[ ${BASH_REMATCH[2]}x${BASH_REMATCH[3]} == 800x600 ]] || fail "the first buffer is ${BASH_REMATCH[2]}x${BASH_REMATCH[3]}, not 800x600"
-grep -qE "attach\(wl_buffer[@#]${BASH_REMATCH[1]}, 0, 0\)" <<<"$requests" || fail "the 800x600 buffer is never shown"
+[[ ${BASH_REMATCH[2]}x${BASH_REMATCH[3]} == "${scene_w}x$scene_h" ]] || fail "the first buffer is ${BASH_REMATCH[2]}x${BASH_REMATCH[3]}, not ${scene_w}x$scene_h"
+grep -qE "attach\(wl_buffer[@#]${BASH_REMATCH[1]}, 0, 0\)" <<<"$requests" || fail "the ${scene_w}x$scene_h buffer is never shown"
 # No X display was given, so nothing but Wayland could have drawn it.
 [[ $(tr '\0' '\n' <"/proc/$game_pid/environ" | grep -c '^DISPLAY=') -eq 0 ]] || fail "the game saw a DISPLAY"
 
@@ -104,4 +105,4 @@ for ((i = 0; i < 100; i++)); do
 done
 grep -qE ' -> wl_surface[@#][0-9]+\.attach\(wl_buffer' "$tmp/game.err" || fail "standard output closed: no frame within 5 s"
 [[ $(readlink "/proc/$game_pid/fd/1") == /dev/null ]] || fail "standard output closed: descriptor 1 is $(readlink "/proc/$game_pid/fd/1")"
-echo "e2e wayland passed: start lines, \"Tivelo\", io.github.tivelo.Tivelo, 800x600, ended on SIGTERM; a frame with standard output closed"
+echo "e2e wayland passed: start lines, \"Tivelo\", io.github.tivelo.Tivelo, ${scene_w}x$scene_h, ended on SIGTERM; a frame with standard output closed"

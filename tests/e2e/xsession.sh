@@ -3,9 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the end-to-end test and the screenshot script: a private X server, the game
+# Sourced by the real-window tests and the screenshot script: a private X server, the game
 # running on it with its standard output readable line by line, input, and screen sampling.
 # Everything started here is stopped by PID when the sourcing script exits.
+
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 XS_DIR=
 XS_XVFB_PID=
@@ -21,15 +24,13 @@ xs_fail() {
     fi
     exit 1
 }
+# A script's own failure, unless it says more.
+fail() { xs_fail "$*"; }
 
 xs_cleanup() {
     # Stopping the processes must not change the script's own exit status.
-    local status=$? pid
-    for pid in "$XS_GAME_PID" "$XS_XVFB_PID"; do
-        [[ -n $pid ]] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    local status=$?
+    stop_pids "$XS_GAME_PID" "$XS_XVFB_PID"
     XS_GAME_PID='' XS_XVFB_PID=''
     [[ -z $XS_DIR ]] || rm -rf "$XS_DIR"
     XS_DIR=
@@ -69,6 +70,12 @@ xs_start_game() {
     XS_GAME_PID=$!
     exec {XS_OUT}<"$XS_DIR/game.out"
     xs_wait_window
+}
+
+# The two lines of every start: level 1's range and the first tile's size.
+xs_expect_start() {
+    xs_expect_line "(1, 9)"
+    xs_expect_line "(100, 30)"
 }
 
 # Closes the game with Ctrl+Q and checks that it ends within 5 s with status 0; the optional
@@ -177,8 +184,39 @@ xs_no_line() {
     return 0
 }
 
+# A wrong answer, "x" typed and sent with Return, and its lines; XS_RESULT is the result the
+# game expected. Its echo proves that the entry had the keyboard and held nothing else.
+XS_RESULT=
+xs_answer_wrong() {
+    xdotool type -- x
+    xdotool key Return
+    xs_read_line XS_RESULT 5 "no answer judged after 'x' and Return; did the entry have the keyboard?"
+    [[ $XS_RESULT =~ ^-?[0-9]+$ ]] || xs_fail "expected a result line, got '$XS_RESULT'"
+    xs_expect_line x
+    xs_expect_line "$BAD_LINE"
+}
+
+# The right answer to the equation of the last wrong one, sent with Return, and its lines at a
+# level whose every draw writes RANGE (level 1 or 2).
+xs_answer_right() {
+    xdotool type -- "$XS_RESULT"
+    xdotool key Return
+    xs_expect_line "$XS_RESULT"
+    xs_expect_line "$XS_RESULT"
+    xs_expect_line "$1"
+    xs_expect_line "$1"
+}
+
 xs_screenshot() {
     /usr/bin/import -window "${2:-root}" "$1" || xs_fail "could not take a screenshot"
+}
+
+# A rectangle "X Y WIDTH HEIGHT" (the scene's geometry, tests/support/sceneshell.cpp) as
+# ImageMagick's WxH+X+Y.
+xs_region() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    echo "${w}x$h+$x+$y"
 }
 
 # Prints, one per line, how many pixels of each REGION of IMAGE are within FUZZ of a colour.

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws every picture the game uses at its own size, from the drawings the game itself draws
-// them from at any other size (src/screen/drawings.cpp).
+// them from at any other size (src/pictures/drawings.cpp).
 //
 // Usage: drawimages <output-folder>
 // Run with QT_QPA_PLATFORM=offscreen when there is no display.

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // GNOME Shell answers Eval and Screenshot only to its own callers unless in unsafe mode, which
-// GNOME 48 no longer takes as an option. Only the test's private session loads this.
+// GNOME 48 does not take as an option. Only the test's private session loads this.
 import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
 
 export default class TiveloTest extends Extension {

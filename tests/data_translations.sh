@@ -4,13 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Usage: desktop_translations.sh BUILD_DIR SOURCE_DIR
+# Usage: data_translations.sh BUILD_DIR SOURCE_DIR
 # The translations of the desktop entry and the metainfo: every po/LANG.po is listed in po/LINGUAS,
-# holds every text of the templates as they are now, each one translated (none empty, none fuzzy),
+# holds every text of the templates in the sources, each one translated (none empty, none fuzzy),
 # and the installed entry and metainfo carry each of those translations in their language.
 set -uo pipefail
-build=${1:?usage: desktop_translations.sh BUILD_DIR SOURCE_DIR}
-src=${2:?usage: desktop_translations.sh BUILD_DIR SOURCE_DIR}
+build=${1:?usage: data_translations.sh BUILD_DIR SOURCE_DIR}
+src=${2:?usage: data_translations.sh BUILD_DIR SOURCE_DIR}
 id=io.github.tivelo.Tivelo
 
 tmp=$(mktemp -d)
@@ -30,7 +30,7 @@ for po in "$src"/po/*.po; do
     [[ " ${languages[*]} " == *" $language "* ]] || fail "po/$language.po is not in po/LINGUAS, so it is never built"
 done
 
-# The template as the sources give it now, not the committed one, which may be stale.
+# The template as the sources give it, not the committed one, which may be stale.
 "$src/scripts/update-po.sh" --pot "$tmp/tivelo.pot" || fail "xgettext over po/POTFILES.in"
 texts=$(grep -c '^msgid ' "$tmp/tivelo.pot")
 texts=$((texts - 1)) # the header
@@ -47,7 +47,7 @@ for language in "${languages[@]}"; do
     report=$(msgcmp "$po" "$tmp/tivelo.pot" 2>&1) || fail "po/$language.po lacks texts of the templates: $report"
 done
 
-python3 "$src/tests/desktop_translations.py" "$tmp/root/usr/share/applications/$id.desktop" \
+python3 "$src/tests/data_translations.py" "$tmp/root/usr/share/applications/$id.desktop" \
     "$tmp/root/usr/share/metainfo/$id.metainfo.xml" "$tmp" "${languages[@]}" || fail "the installed files"
 
 exit $((failures > 0))

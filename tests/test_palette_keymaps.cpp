@@ -7,6 +7,7 @@
 #include "PictureButton.h"
 #include "TiveloApp.h"
 #include "child.h"
+#include "testscreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,9 +22,9 @@
 
 Q_DECLARE_METATYPE(QPalette::ColorRole)
 
-// What the game looks like and how it takes keys whatever the desktop around it: its colours,
-// and the level keys on keyboard layouts whose digit row does not type digits.
-class TestDesktop : public QObject
+// What the game looks like and how it takes keys whatever the desktop around it: its palette,
+// and the level keys on keymaps whose digit row does not type digits.
+class TestPaletteKeymaps : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +47,7 @@ private:
     std::unique_ptr<MainScreen> screen;
 };
 
-void TestDesktop::init()
+void TestPaletteKeymaps::init()
 {
     output = std::make_unique<LineCapture>();
     screen = static_cast<TiveloApp *>(qApp)->build(output->sink());
@@ -55,13 +56,13 @@ void TestDesktop::init()
     QTRY_VERIFY(child<QLineEdit>(*screen, "wynik")->hasFocus());
 }
 
-void TestDesktop::cleanup()
+void TestPaletteKeymaps::cleanup()
 {
     screen.reset();
     output.reset();
 }
 
-int TestDesktop::markedLevel() const
+int TestPaletteKeymaps::markedLevel() const
 {
     int marked = 0;
     for (int val = 1; val <= 3; ++val) {
@@ -71,7 +72,7 @@ int TestDesktop::markedLevel() const
     return qMax(marked, 0);
 }
 
-void TestDesktop::palette_data()
+void TestPaletteKeymaps::palette_data()
 {
     QTest::addColumn<QPalette::ColorRole>("role");
     const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
@@ -82,7 +83,7 @@ void TestDesktop::palette_data()
 // The game's own palette holds Qt's plain light colours, which this platform, having no desktop
 // theme, offers as the style's standard palette; under a desktop's theme that one would differ
 // (e2e/desktop.sh dark compares the real windows).
-void TestDesktop::palette()
+void TestPaletteKeymaps::palette()
 {
     QFETCH(QPalette::ColorRole, role);
     const QPalette standard = qApp->style()->standardPalette();
@@ -90,7 +91,7 @@ void TestDesktop::palette()
         QCOMPARE(qApp->palette().color(group, role).name(QColor::HexArgb), standard.color(group, role).name(QColor::HexArgb));
 }
 
-void TestDesktop::faces_data()
+void TestPaletteKeymaps::faces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPalette::ColorRole>("role");
@@ -105,7 +106,7 @@ void TestDesktop::faces_data()
     QTest::newRow("check text") << "b4" << QPalette::ButtonText << QColor(Qt::black);
 }
 
-void TestDesktop::faces()
+void TestPaletteKeymaps::faces()
 {
     QFETCH(QString, name);
     QFETCH(QPalette::ColorRole, role);
@@ -113,7 +114,7 @@ void TestDesktop::faces()
     QCOMPARE(child<QWidget>(*screen, qPrintable(name))->palette().color(role), color);
 }
 
-void TestDesktop::digitRow_data()
+void TestPaletteKeymaps::digitRow_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
@@ -137,7 +138,7 @@ void TestDesktop::digitRow_data()
 
 // The keys as the keyboard sends them to the entry, which has the focus: Alt with a key of the
 // digit row, told by its key code, chooses a level and types nothing; the entry keeps the focus.
-void TestDesktop::digitRow()
+void TestPaletteKeymaps::digitRow()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
@@ -157,13 +158,19 @@ void TestDesktop::digitRow()
     QApplication::sendEvent(entry, &press);
     QApplication::sendEvent(entry, &release);
 
+    // A level key presses its tile at once, as a shortcut does, and the click follows; a key
+    // that presses no tile chooses no level.
+    for (int val = 1; val <= 3; ++val) {
+        const bool down = child<QPushButton>(*screen, qPrintable(QStringLiteral("b%1").arg(val)))->isDown();
+        QVERIFY2(down == (val == level), qPrintable(QStringLiteral("b%1 %2").arg(val).arg(down ? "down" : "up")));
+    }
     if (level) {
         QTRY_COMPARE(markedLevel(), level);
         QVERIFY(entry->text().isEmpty());
         // One level change: at most one range line, none for a division.
         QVERIFY(output->take().size() <= 1);
     } else {
-        QTest::qWait(200);
+        QCoreApplication::processEvents();
         QCOMPARE(markedLevel(), before);
         QVERIFY(output->take().empty());
     }
@@ -172,9 +179,10 @@ void TestDesktop::digitRow()
 
 int main(int argc, char *argv[])
 {
+    useTestScreen();
     TiveloApp app(argc, argv);
-    TestDesktop test;
+    TestPaletteKeymaps test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_desktop.moc"
+#include "test_palette_keymaps.moc"

@@ -6,7 +6,7 @@
 translations: every text of each catalogue is in both files' English, and beside it, in that
 language, exactly its translation; the name Tivelo stays as it is.
 
-Usage: desktop_translations.py DESKTOP METAINFO MO_DIR LANGUAGE...   (MO_DIR/LANGUAGE.mo)
+Usage: data_translations.py DESKTOP METAINFO MO_DIR LANGUAGE...   (MO_DIR/LANGUAGE.mo)
 """
 
 import gettext
