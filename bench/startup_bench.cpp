@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Startup time and peak memory of two programs, measured from outside under a private Xvfb.
+// Startup time and peak memory of programs, measured from outside under a private Xvfb.
 //
 // Each run forks and execs the program and waits for its first top-level window to be mapped.
 // A DAMAGE object on that window wakes us whenever the program draws; the window's pixels are
@@ -12,13 +12,17 @@
 // while, which gives the time of the settled frame and how much it still differs from the first.
 //
 // Usage: startup_bench [--runs N] [--warmup N] [--frames DIR] [--platform-from-display]
-//                      [--screen WxH] [--fullscreen] PROGRAM BASELINE [-- COMMAND ARGS...]
-// The two programs are run alternately, on a server whose screen is WxH (1024x768 unless told),
-// each given --fullscreen where asked. --frames saves each program's first and settled frame
-// of the last run as PPM files, to check what was taken for a frame. The programs get
-// QT_QPA_PLATFORM=xcb unless --platform-from-display leaves Qt to pick it from DISPLAY, as on a
-// desktop. COMMAND, if given, runs afterwards under the same server, and its exit status
-// becomes ours.
+//                      [--screen WxH] [--fullscreen] [--within RATIO]
+//                      [--env NAME=VALUE...] PROGRAM... [--env NAME=VALUE...] BASELINE [-- COMMAND ARGS...]
+// The programs are run in turn, the order turned every run, on a server whose screen is WxH
+// (1024x768 unless told), each given --fullscreen where asked, and each set against the last,
+// the baseline. --env sets a variable for the next program named only (LANGUAGE=ru), so that
+// one program can be measured beside itself in another language. --within sets the ratio each
+// program is to stay within; without it, the game's against a bare program. --frames saves
+// each program's first and settled frame of the last run as PPM files, to check what was taken
+// for a frame. The programs get QT_QPA_PLATFORM=xcb unless --platform-from-display leaves Qt to
+// pick it from DISPLAY, as on a desktop. COMMAND, if given, runs afterwards under the same
+// server, and its exit status becomes ours.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -395,16 +399,33 @@ Summary summarize(const std::vector<Run> &runs)
 
 } // namespace
 
+// A program as measured: its path, and the variables set for it alone.
+struct Program {
+    std::string path;
+    std::vector<std::string> variables;
+
+    std::string name() const
+    {
+        std::string shown = path.substr(path.find_last_of('/') + 1);
+        for (const std::string &v : variables)
+            shown += " " + v;
+        return shown;
+    }
+};
+
 int main(int argc, char **argv)
 {
     int runs = 20;
     int warmup = 2;
-    std::vector<std::string> programs;
+    std::vector<Program> programs;
+    std::vector<std::string> pending; // --env variables for the next program
     std::vector<std::string> after;
     std::string framesDir;
     bool setPlatform = true;
     std::string screen = "1024x768";
     bool fullScreen = false;
+    double within = 0;
+    bool usage = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
@@ -419,25 +440,34 @@ int main(int argc, char **argv)
             screen = argv[++i];
         else if (arg == "--fullscreen")
             fullScreen = true;
-        else if (arg == "--") {
+        else if (arg == "--within" && i + 1 < argc)
+            within = std::atof(argv[++i]);
+        else if (arg == "--env" && i + 1 < argc) {
+            pending.push_back(argv[++i]);
+            usage |= pending.back().find('=') == std::string::npos;
+        } else if (arg == "--") {
             after.assign(argv + i + 1, argv + argc);
             break;
-        } else
-            programs.push_back(arg);
+        } else {
+            programs.push_back({arg, pending});
+            pending.clear();
+        }
     }
     unsigned width = 0, height = 0;
     char rest = 0;
     const bool screenOk = std::sscanf(screen.c_str(), "%ux%u%c", &width, &height, &rest) == 2 && width && height;
-    if (programs.size() != 2 || runs < 1 || warmup < 0 || !screenOk) {
+    if (usage || programs.size() < 2 || !pending.empty() || runs < 1 || warmup < 0 || !screenOk || within < 0) {
         std::fprintf(stderr, "usage: startup_bench [--runs N] [--warmup N] [--frames DIR] [--platform-from-display]\n"
-                     "                     [--screen WxH] [--fullscreen] PROGRAM BASELINE [-- COMMAND ARGS...]\n");
+                     "                     [--screen WxH] [--fullscreen] [--within RATIO]\n"
+                     "                     [--env NAME=VALUE...] PROGRAM... [--env NAME=VALUE...] BASELINE\n"
+                     "                     [-- COMMAND ARGS...]\n");
         return 2;
     }
-    for (std::string &p : programs) {
-        char *resolved = realpath(p.c_str(), nullptr);
+    for (Program &p : programs) {
+        char *resolved = realpath(p.path.c_str(), nullptr);
         if (!resolved)
-            fail("no program " + p);
-        p = resolved;
+            fail("no program " + p.path);
+        p.path = resolved;
         std::free(resolved);
     }
 
@@ -448,8 +478,8 @@ int main(int argc, char **argv)
 
     const Xvfb server = startXvfb(Environment({}), screen);
     std::vector<std::vector<std::string>> commands;
-    for (const std::string &p : programs) {
-        commands.push_back({p});
+    for (const Program &p : programs) {
+        commands.push_back({p.path});
         if (fullScreen)
             commands.back().push_back("--fullscreen");
     }
@@ -459,6 +489,15 @@ int main(int argc, char **argv)
     else if (std::getenv("QT_QPA_PLATFORM"))
         fail("--platform-from-display wants QT_QPA_PLATFORM unset");
     const Environment env(variables);
+    // Each program's own, its variables over the common ones.
+    // Reserved: an Environment points into its own strings, which a move may not keep in place.
+    std::vector<Environment> environments;
+    environments.reserve(programs.size());
+    for (const Program &p : programs) {
+        std::vector<std::string> own = variables;
+        own.insert(own.end(), p.variables.begin(), p.variables.end());
+        environments.emplace_back(own);
+    }
 
     Display *dpy = XOpenDisplay(server.display.c_str());
     if (!dpy) {
@@ -473,55 +512,65 @@ int main(int argc, char **argv)
     }
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
 
+    const std::size_t count = programs.size();
     const std::string loadBefore = loadAverage();
     // The first runs fill the page cache and fontconfig's caches; they are not counted.
     for (int i = 0; i < warmup; ++i)
-        for (const auto &command : commands)
-            measure(dpy, damageEvent, command, env);
+        for (std::size_t k = 0; k < count; ++k)
+            measure(dpy, damageEvent, commands[k], environments[k]);
 
-    std::vector<Run> results[2];
+    std::vector<std::vector<Run>> results(count);
     for (int i = 0; i < runs; ++i) {
-        // Alternate which goes first, so neither always follows the other.
-        for (int k = 0; k < 2; ++k) {
-            const int which = (i + k) % 2;
-            const std::string &program = programs[static_cast<std::size_t>(which)];
-            const auto &command = commands[static_cast<std::size_t>(which)];
+        // Turn the order, so that none always follows the same one.
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t which = (static_cast<std::size_t>(i) + k) % count;
             if (framesDir.empty() || i + 1 < runs) {
-                results[which].push_back(measure(dpy, damageEvent, command, env));
+                results[which].push_back(measure(dpy, damageEvent, commands[which], environments[which]));
                 continue;
             }
             Image first, settled;
-            results[which].push_back(measure(dpy, damageEvent, command, env, &first, &settled));
-            const std::string stem = framesDir + "/" + program.substr(program.find_last_of('/') + 1);
+            results[which].push_back(
+                measure(dpy, damageEvent, commands[which], environments[which], &first, &settled));
+            std::string stem = programs[which].name();
+            std::replace(stem.begin(), stem.end(), ' ', '-');
+            stem = framesDir + "/" + stem;
             if (!first.savePpm(stem + "-first.ppm") || !settled.savePpm(stem + "-settled.ppm"))
                 fail("cannot write frames to " + framesDir);
         }
     }
     XCloseDisplay(dpy);
 
-    const Summary s[2] = {summarize(results[0]), summarize(results[1])};
+    std::vector<Summary> s;
+    std::size_t widest = 12;
+    for (std::size_t k = 0; k < count; ++k) {
+        s.push_back(summarize(results[k]));
+        widest = std::max(widest, programs[k].name().size());
+    }
+    const int nameWidth = static_cast<int>(widest);
     std::printf("startup under Xvfb %s, screen %s, %s, %d runs each (after %d warm-up), medians; load average %s "
                 "before, %s after:\n",
                 server.display.c_str(), screen.c_str(), fullScreen ? "full screen" : "in a window", runs, warmup,
                 loadBefore.c_str(), loadAverage().c_str());
-    std::printf("  %-12s %12s %10s %10s %12s %10s %14s %16s\n", "program", "first frame", "min", "max", "settled",
-                "CPU", "VmHWM", "px changed after");
-    for (int k = 0; k < 2; ++k) {
-        const std::string name = programs[static_cast<std::size_t>(k)].substr(
-            programs[static_cast<std::size_t>(k)].find_last_of('/') + 1);
-        std::printf("  %-12s %9.1f ms %7.1f ms %7.1f ms %9.1f ms %7.1f ms %10.0f KiB %16ld\n", name.c_str(),
-                    s[k].firstMs, s[k].minFirstMs, s[k].maxFirstMs, s[k].settledMs, s[k].cpuMs, s[k].hwmKiB,
-                    s[k].changedPixels);
+    std::printf("  %-*s %12s %10s %10s %12s %10s %14s %16s\n", nameWidth, "program", "first frame", "min", "max",
+                "settled", "CPU", "VmHWM", "px changed after");
+    for (std::size_t k = 0; k < count; ++k) {
+        std::printf("  %-*s %9.1f ms %7.1f ms %7.1f ms %9.1f ms %7.1f ms %10.0f KiB %16ld\n", nameWidth,
+                    programs[k].name().c_str(), s[k].firstMs, s[k].minFirstMs, s[k].maxFirstMs, s[k].settledMs,
+                    s[k].cpuMs, s[k].hwmKiB, s[k].changedPixels);
     }
-    const double startRatio = s[0].firstMs / s[1].firstMs;
-    const double memRatio = s[0].hwmKiB / s[1].hwmKiB;
     // In a window the game adds its pictures to a bare window's cost; in full screen, where both
     // fill the same large screen, it may add half again.
-    const double startTarget = fullScreen ? 1.5 : 1.20;
-    const double memTarget = fullScreen ? 1.5 : 1.12;
-    std::printf("  ratio first frame %.3f (target <= %.2f: %s), ratio VmHWM %.3f (target <= %.2f: %s)\n", startRatio,
-                startTarget, startRatio <= startTarget ? "met" : "missed", memRatio, memTarget,
-                memRatio <= memTarget ? "met" : "missed");
+    const double startTarget = within > 0 ? within : fullScreen ? 1.5 : 1.20;
+    const double memTarget = within > 0 ? within : fullScreen ? 1.5 : 1.12;
+    const Summary &base = s.back();
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+        const double startRatio = s[k].firstMs / base.firstMs;
+        const double memRatio = s[k].hwmKiB / base.hwmKiB;
+        std::printf("  %s%sratio first frame %.3f (target <= %.2f: %s), ratio VmHWM %.3f (target <= %.2f: %s)\n",
+                    count > 2 ? programs[k].name().c_str() : "", count > 2 ? ": " : "", startRatio, startTarget,
+                    startRatio <= startTarget ? "met" : "missed", memRatio, memTarget,
+                    memRatio <= memTarget ? "met" : "missed");
+    }
     std::fflush(stdout);
 
     int status = 0;

@@ -8,14 +8,18 @@
 # Usage: install-deps.sh run|test|...
 set -euo pipefail
 
-build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools fonts-comic-neue gettext)
+# The game's faces: its own, and those of the languages whose letters it lacks.
+faces=(fonts-comic-neue fonts-sil-andika fonts-open-sans fonts-smc-manjari
+    fonts-arphic-gkai00mp fonts-arphic-bkai00mp)
+build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools "${faces[@]}" gettext)
 declare -A needs=(
     [run]="${build[*]}"
     [images]="${build[*]} imagemagick"
-    [test]="${build[*]} fonts-sil-andika fonts-opendyslexic libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base build-essential dpkg-dev debhelper
+    [test]="${build[*]} fonts-opendyslexic libgtest-dev desktop-file-utils appstream binutils xvfb xdotool x11-utils imagemagick lintian reuse man-db groff-base build-essential dpkg-dev debhelper
         openbox wmctrl x11-xkb-utils xkb-data qt6-gtk-platformtheme fonts-dejavu-core
         weston qt6-wayland xclip python3 python3-xlib x11-xserver-utils
         qt6-translations-l10n tesseract-ocr tesseract-ocr-pol tesseract-ocr-deu espeak-ng
+        tesseract-ocr-ron tesseract-ocr-rus tesseract-ocr-ell tesseract-ocr-chi-sim tesseract-ocr-mal
         orca speech-dispatcher-espeak-ng python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin procps brltty brltty-x11
         qt6-virtualkeyboard-plugin qml6-module-qtquick qml6-module-qtquick-virtualkeyboard qml6-module-qtquick-layouts
         qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-controls

@@ -6,7 +6,9 @@
 
 # The .ts files against the sources. update: lupdate brings every translations/tivelo_*.ts up to
 # date (new source texts come in unfinished, gone ones go). check: fails, naming them, where a
-# source text has no finished translation, or a file is not what update would make of it.
+# source text has no finished translation or an empty one, where a file is not what update would
+# make of it or lupdate cannot update it (a language it does not know), and where a file is not
+# built into the program, or one the build names is missing.
 # add LANG: a new translations/tivelo_LANG.ts, every text in it unfinished.
 # Usage: translations.sh update|check|add LANG
 set -euo pipefail
@@ -35,13 +37,32 @@ check)
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     cp "$root"/translations/tivelo_*.ts "$work/"
-    run_lupdate "$work"/tivelo_*.ts
     status=0
+    # lupdate leaves a file whose language it does not know as it was, saying so, and exits 0.
+    run_lupdate "$work"/tivelo_*.ts 2>"$work/lupdate.err" || status=1
+    if grep -q . "$work/lupdate.err"; then
+        sed 's/^/lupdate: /' "$work/lupdate.err"
+        status=1
+    fi
+    # The files the build compiles in (TS_FILES in src/app/CMakeLists.txt) and those there are.
+    built=$(grep -o 'translations/tivelo_[^ ]*\.ts' "$root/src/app/CMakeLists.txt" | sed 's|.*/||' | sort)
+    present=$(cd "$root/translations" && ls tivelo_*.ts | sort)
+    if [[ $built != "$present" ]]; then
+        echo "translations/ and TS_FILES in src/app/CMakeLists.txt differ (< built, > present):"
+        diff <(echo "$built") <(echo "$present") | grep '^[<>]' | sed 's/^/    /'
+        status=1
+    fi
     for ts in "$work"/tivelo_*.ts; do
         name=$(basename "$ts")
         if grep -q 'type="unfinished"' "$ts"; then
             echo "translations/$name: source texts without a finished translation:"
             grep -B2 'type="unfinished"' "$ts" | grep '<source>' | sed 's/^ */    /'
+            status=1
+        fi
+        # An empty translation, finished or not, shows the English source text.
+        if grep -Eq '<(translation|numerusform)(/>|>[[:space:]]*</(translation|numerusform)>)' "$ts"; then
+            echo "translations/$name: empty translations:"
+            grep -E -B2 '<(translation|numerusform)(/>|>[[:space:]]*</)' "$ts" | grep '<source>' | sed 's/^ */    /'
             status=1
         fi
         if ! cmp -s "$ts" "$root/translations/$name"; then

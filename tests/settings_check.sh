@@ -133,11 +133,11 @@ tivelo: $U: keypad=maybe: not auto, on or off; using the default, auto
 tivelo: $U: level=5: not 1, 2 or 3; using 2 from $S1
 tivelo: $U: kiosk=2: not true or false; using the default, false
 tivelo: $U: language=../../etc/passwd: not a language the game has (en, *); using the default, the desktop's language
-tivelo: $U: font=andika\*: not a face the game knows (comic-neue, andika, opendyslexic); using the default, the game's own face"
+tivelo: $U: font=andika\*: not a face the game knows (comic-neue, andika, opendyslexic, open-sans, manjari, kaiti-gb, kaiti-big5); using the default, the game's own face"
 check "a language or a face by a path" 'language=/usr/share/locale/de\nfont=/usr/share/fonts/truetype/andika/Andika-Regular.ttf\n' - - \
     "(1, 9)" 800x600 \
     "tivelo: $U: language=/usr/share/locale/de: not a language the game has (en, *); using the default, the desktop's language
-tivelo: $U: font=/usr/share/fonts/truetype/andika/Andika-Regular.ttf: not a face the game knows (comic-neue, andika, opendyslexic); using the default, the game's own face"
+tivelo: $U: font=/usr/share/fonts/truetype/andika/Andika-Regular.ttf: not a face the game knows (comic-neue, andika, opendyslexic, open-sans, manjari, kaiti-gb, kaiti-big5); using the default, the game's own face"
 check "a level outside the levels" 'level=3\n' 'levels=1-2\n' - "(1, 9)" 800x600 \
     "tivelo: $U: level=3: not among the allowed levels, 1-2; using the default, 1"
 check "the command line's level outside the file's levels" - 'levels=2\n' - "(0, 20)" 800x600 \

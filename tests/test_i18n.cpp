@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Announcer.h"
+#include "Faces.h"
 #include "LineCapture.h"
 #include "MainScreen.h"
 #include "MarkupLabel.h"
@@ -12,6 +13,7 @@
 #include "child.h"
 #include "markup.h"
 #include "rules.h"
+#include "screentexts.h"
 #include "spokenequation.h"
 #include "testscreen.h"
 #include "textfit.h"
@@ -23,9 +25,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
+#include <QToolTip>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -37,7 +41,7 @@
 
 // The game in each language: what it shows and has spoken is the built translation's (asked of the
 // .qm through QTranslator, never copied here), its diagnostic lines are English's byte for byte,
-// every text fits its place, and the game's font has every character the translations use.
+// every text is whole in its place, and the language's face has every character it shows.
 
 namespace {
 
@@ -79,6 +83,98 @@ public:
     QTranslator translator;
     bool translated = false;
 };
+
+// The face the game shows a language in, as main() gives it: "en" is the game without translation.
+const tivelo::Face &faceOf(const QString &language)
+{
+    return tivelo::faceFor(language == QLatin1String("en") ? QString() : language);
+}
+
+// The application in a language's texts and face for as long as it lives.
+class InLanguage
+{
+public:
+    explicit InLanguage(const QString &language)
+        : texts(language)
+    {
+        qApp->installTranslator(&texts.translator);
+        static_cast<TiveloApp *>(qApp)->showIn(faceOf(language));
+    }
+    ~InLanguage()
+    {
+        static_cast<TiveloApp *>(qApp)->showIn(tivelo::faces().front());
+        qApp->removeTranslator(&texts.translator);
+    }
+    InLanguage(const InLanguage &) = delete;
+    InLanguage &operator=(const InLanguage &) = delete;
+
+    Texts texts;
+};
+
+// Every equation the rules' ranges allow, and every result, as the screen is fitted for them.
+struct Equations {
+    QStringList equations;
+    QStringList answers;
+};
+
+const Equations &allEquations()
+{
+    static const Equations all = [] {
+        Equations made;
+        const tivelo::Rozpietosc r = tivelo::rozpietosc_rownan();
+        for (const char symbol : r.symbole) {
+            for (int x = r.x.low; x <= r.x.high; ++x) {
+                for (int y = std::max(r.y.low, symbol == ':' ? 1 : 0); y <= r.y.high; ++y)
+                    made.equations << QString::fromStdString(
+                        tivelo::zapis_rownania(x, static_cast<tivelo::Dzialanie>(symbol), y));
+            }
+        }
+        for (int n = r.wynik.low; n <= r.wynik.high; ++n)
+            made.answers << QString::number(n);
+        return made;
+    }();
+    return all;
+}
+
+// The texts that take the most width in the font: those that could overrun their place.
+QStringList widest(const QStringList &texts, const QFont &font, int count)
+{
+    const QFontMetrics metrics(font);
+    QList<std::pair<int, QString>> measured;
+    for (const QString &text : texts)
+        measured.append({metrics.horizontalAdvance(text), text});
+    std::stable_sort(measured.begin(), measured.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList most;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, measured.size()); ++i)
+        most << measured[i].second;
+    return most;
+}
+
+// Where a text drawn as its widget draws it (font, alignment, plain or rich) puts ink, in a
+// stand-in label with a margin of room around the text's own room: pixels outside the room
+// are pixels the widget clips away. Relative to the room's top left.
+QRect inkOf(const QString &text, bool rich, const QFont &font, Qt::Alignment alignment, QSize room)
+{
+    const int margin = font.pixelSize();
+    QLabel standIn;
+    standIn.setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+    standIn.setText(text);
+    standIn.setFont(font);
+    standIn.setAlignment(alignment);
+    standIn.setContentsMargins(margin, margin, margin, margin);
+    standIn.resize(room + QSize(2 * margin, 2 * margin));
+    QImage image(standIn.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    standIn.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink.translated(-margin, -margin);
+}
 
 QString spoken(const Texts &t, const ShownEquation &e)
 {
@@ -151,8 +247,8 @@ void TestI18n::game_data()
 
 void TestI18n::play(const QString &language, Played &played)
 {
-    Texts t(language);
-    qApp->installTranslator(&t.translator);
+    const InLanguage shownIn(language);
+    const Texts &t = shownIn.texts;
     LineCapture output;
     tivelo::Silnik silnik(2026);
     MainScreen screen(silnik, output.sink());
@@ -213,7 +309,6 @@ void TestI18n::play(const QString &language, Played &played)
     answer(QString::number(current().result() + 1));
     QCOMPARE(played.said.size(), 4);
     played.lines = output.take();
-    qApp->removeTranslator(&t.translator);
 }
 
 void TestI18n::game()
@@ -240,52 +335,84 @@ void TestI18n::game()
 void TestI18n::textsFit_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QString>("shown");
     for (const QString &language : QStringList{QStringLiteral("en")} + languages()) {
-        for (const QSize shown : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
-            QTest::addRow("%s %dx%d", qPrintable(language), shown.width(), shown.height()) << language << shown;
+        for (const char *shown : {"window", "pad", "full screen"})
+            QTest::addRow("%s %s", qPrintable(language), shown) << language << QString::fromLatin1(shown);
     }
 }
 
-// Each translated text in its place, at 800 x 600 and scaled as full screen scales it: whole, and
-// no smaller than a child reads. The sizes reached are printed for the record.
+// Each text in its place, in the window fitted to the test's screen (with the pad and without)
+// and in full screen on it: in the language's face, whole (no ink clipped on any side, the
+// stacked letters of Malayalam and the height of Chinese among it), and no smaller than a
+// child reads. The tests run it on screens of 3840 x 2160, 1920 x 1080 and 800 x 480. The sizes
+// reached are printed for the record.
 void TestI18n::textsFit()
 {
     QFETCH(QString, language);
-    QFETCH(QSize, shown);
-    Texts t(language);
-    qApp->installTranslator(&t.translator);
+    QFETCH(QString, shown);
+    const InLanguage shownIn(language);
+    const Texts &t = shownIn.texts;
+    const tivelo::Face &face = faceOf(language);
     LineCapture output;
-    MainScreen screen(output.sink());
-    qApp->removeTranslator(&t.translator);
-    screen.resize(shown);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    const double scale = std::min(shown.width() / 800.0, shown.height() / 600.0);
+    const auto screen = static_cast<TiveloApp *>(qApp)->build(output.sink());
+    if (shown == QLatin1String("pad"))
+        screen->show_pad();
+    screen->set_full_screen(shown == QLatin1String("full screen"));
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    const QSize laidOut = screen->scene_size();
+    const double scale = std::min(double(screen->width()) / laidOut.width(), double(screen->height()) / laidOut.height());
 
-    const std::vector<std::pair<const char *, QStringList>> places{
-        {"label_level", {t.screen("Level:")}},
-        {"b4", {t.screen("Check ?")}},
-        {"komunikat", {t.screen("Good :)"), t.screen("Bad :(")}},
+    // The tooltips too: the desktop's face may lack the language's letters.
+    QCOMPARE(QFontInfo(QToolTip::font()).family(), face.family);
+
+    const auto markup = [](const tivelo::Outcome &outcome) {
+        return tivelo::markupToHtml(tivelo::parseMarkup(tivelo::shownMessage(outcome)));
+    };
+    struct Place {
+        const char *name;
+        QStringList texts;
+        bool rich;
+    };
+    const QFont equationFont = ::child<QWidget>(*screen, "text_rownania")->font();
+    const QFont answerFont = ::child<QWidget>(*screen, "wynik")->font();
+    const std::vector<Place> places{
+        {"label_level", {t.screen("Level:")}, false},
+        {"b4", {t.screen("Check ?")}, false},
+        {"komunikat", {markup(tivelo::RIGHT), markup(tivelo::WRONG)}, true},
+        {"text_rownania", widest(allEquations().equations, equationFont, 3), false},
+        {"wynik", widest(allEquations().answers, answerFont, 3), false},
     };
     QStringList sizes;
-    for (const auto &[name, texts] : places) {
-        const auto *widget = ::child<QWidget>(screen, name);
+    for (const Place &place : places) {
+        const auto *widget = ::child<QWidget>(*screen, place.name);
         const QFont font = widget->font();
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Comic Neue"));
+        QCOMPARE(QFontInfo(font).family(), face.family);
+        Qt::Alignment alignment = Qt::AlignCenter;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            alignment = label->alignment();
+        else if (const auto *entry = qobject_cast<const QLineEdit *>(widget))
+            alignment = entry->alignment();
         const QSize room = tivelo::textRoom(widget);
-        const QFontMetrics metrics(font);
-        QVERIFY2(metrics.height() <= room.height(), name);
-        for (const QString &text : texts) {
-            const int width = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
-            QVERIFY2(width <= room.width(),
-                     qPrintable(QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(width).arg(room.width())));
+        for (const QString &text : place.texts) {
+            const QRect ink = inkOf(text, place.rich, font, alignment, room);
+            QVERIFY2(!ink.isEmpty() && QRect(QPoint(0, 0), room).contains(ink),
+                     qPrintable(QStringLiteral("%1: \"%2\" at %3 px inks %4,%5 to %6,%7, outside %8x%9")
+                                    .arg(QLatin1String(place.name), text)
+                                    .arg(font.pixelSize())
+                                    .arg(ink.left())
+                                    .arg(ink.top())
+                                    .arg(ink.right())
+                                    .arg(ink.bottom())
+                                    .arg(room.width())
+                                    .arg(room.height())));
         }
         QVERIFY2(font.pixelSize() >= qRound(SMALLEST_READABLE_PX * scale),
-                 qPrintable(QStringLiteral("%1 at %2 px").arg(QLatin1String(name)).arg(font.pixelSize())));
-        sizes << QStringLiteral("%1 %2 px").arg(texts.join(QLatin1Char('/'))).arg(font.pixelSize());
+                 qPrintable(QStringLiteral("%1 at %2 px, the scene at %3").arg(QLatin1String(place.name)).arg(font.pixelSize()).arg(scale)));
+        sizes << QStringLiteral("%1 %2 px").arg(QLatin1String(place.name)).arg(font.pixelSize());
     }
-    qInfo("%s", qPrintable(sizes.join(QStringLiteral(", "))));
+    qInfo("%s at %.3f: %s", qPrintable(face.family), scale, qPrintable(sizes.join(QStringLiteral(", "))));
 }
 
 void TestI18n::glyphs_data()
@@ -295,33 +422,51 @@ void TestI18n::glyphs_data()
         QTest::newRow(qPrintable(language)) << language;
 }
 
-// Every character of every translation is in Comic Neue itself, so that none is drawn from
-// another font in its place.
+// Every character of every translation, and of the equations, is in the language's face itself,
+// so that none is drawn from another font in its place; and a language keeps the game's own
+// face wherever that has every one of them.
 void TestI18n::glyphs()
 {
     QFETCH(QString, language);
     QFile ts(QStringLiteral(TIVELO_TRANSLATIONS_SOURCE "/tivelo_%1.ts").arg(language));
     QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
-    QFont font(QStringLiteral("Comic Neue"));
+    const tivelo::Face &face = faceOf(language);
+    const auto rawFont = [](const QString &family) {
+        QFont font(family);
+        font.setPixelSize(70);
+        return QRawFont::fromFont(font);
+    };
+    const QRawFont raw = rawFont(face.family);
+    QCOMPARE(raw.familyName(), face.family);
+    const QRawFont own = rawFont(tivelo::faces().front().family);
+    QCOMPARE(own.familyName(), tivelo::faces().front().family);
+    QFont font(face.family);
     font.setPixelSize(70);
-    const QRawFont raw = QRawFont::fromFont(font);
-    QCOMPARE(raw.familyName(), QStringLiteral("Comic Neue"));
     const QFontMetrics metrics(font);
+    QStringList texts{QStringLiteral("0123456789+-x:=")};
     QXmlStreamReader xml(&ts);
-    int translations = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("translation"))
             continue;
-        const QString text = xml.readElementText();
-        QVERIFY(!text.isEmpty());
-        ++translations;
+        texts << xml.readElementText();
+        QVERIFY(!texts.last().isEmpty());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(texts.size() > 1);
+    QString lacking;
+    for (const QString &text : texts) {
         for (const char32_t c : text.toUcs4()) {
             QVERIFY2(raw.supportsCharacter(c) && metrics.inFontUcs4(c),
                      qPrintable(QStringLiteral("U+%1 in \"%2\"").arg(uint(c), 4, 16, QLatin1Char('0')).arg(text)));
+            if (!own.supportsCharacter(c) && !lacking.contains(QString::fromUcs4(&c, 1)))
+                lacking += QString::fromUcs4(&c, 1);
         }
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(translations > 0);
+    if (&face == &tivelo::faces().front())
+        return;
+    QVERIFY2(!lacking.isEmpty(), qPrintable(QStringLiteral("%1 has every character: the game's own face for it")
+                                                .arg(tivelo::faces().front().family)));
+    qInfo("%s, for %s", qPrintable(face.family), qPrintable(lacking.left(12)));
 }
 
 int main(int argc, char *argv[])

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringView>
 
@@ -16,6 +17,9 @@ struct Face {
     QString name;    // as a setting names it: "comic-neue", "andika", "opendyslexic"
     QString family;  // as fontconfig knows it
     QString package; // the Debian package that installs it
+    // Other than the desktop's: FreeType's auto-hinter, which light hinting uses, measures a
+    // script on a hundred characters of its own, which in a large face lie all over the file.
+    QFont::HintingPreference hinting = QFont::PreferDefaultHinting;
 };
 
 // Every face the game knows; the first is its own.
@@ -24,5 +28,10 @@ const std::vector<Face> &faces();
 const Face *findFace(QStringView name);
 // Whether fontconfig has the face itself, not another it would stand in with.
 bool isInstalled(const Face &face);
+
+// The face a language's texts are shown in, the language named as its translation is ("ru",
+// "zh_TW"; "" for English): the game's own where that has every letter of them, otherwise one
+// made for the language's script, so that no text mixes two faces.
+const Face &faceFor(QStringView language);
 
 } // namespace tivelo

@@ -54,33 +54,20 @@ std::optional<int> levelNumber(QStringView text)
 }
 
 // The game's own language and each of its translations, by code: "en", "de", "pt_BR", ...
-QStringList gameLanguages()
+QStringList languageCodes()
 {
-    QStringList codes{QStringLiteral("en")};
-    const QString prefix = QStringLiteral("tivelo_");
-    const QString suffix = QStringLiteral(".qm");
-    for (const QString &file :
-         QDir(QString::fromLatin1(TRANSLATIONS_FOLDER)).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name))
-        codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
-    return codes;
+    return QStringList{QStringLiteral("en")} + gameLanguages();
 }
 
 // The code of the game's language that the value names, written as a desktop writes it (de,
-// pt_BR, pt-BR, DE); a country's variant that the game lacks is the language itself, as on a
-// desktop. Only a text of that shape is looked up, and only among the codes.
+// pt_BR, pt-BR, DE): the nearest the game has, as for the desktop's own (nearestLanguage()).
+// Only a text of that shape is looked up, and only among the codes.
 QString knownLanguage(const QString &value)
 {
     static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})?(@[A-Za-z]{2,8})?$"));
     if (!shape.match(value).hasMatch())
         return QString();
-    QString wanted = value;
-    wanted.replace(u'-', u'_');
-    const QStringList codes = gameLanguages();
-    for (const QString &candidate : {wanted, wanted.section(u'_', 0, 0).section(u'@', 0, 0)})
-        for (const QString &code : codes)
-            if (code.compare(candidate, Qt::CaseInsensitive) == 0)
-                return code;
-    return QString();
+    return nearestLanguage(value, languageCodes());
 }
 
 QString faceNames()
@@ -154,7 +141,7 @@ QString applyLanguage(LaunchOptions &options, const QString &value)
 {
     const QString code = knownLanguage(value);
     if (code.isEmpty())
-        return QStringLiteral("not a language the game has (%1)").arg(gameLanguages().join(QStringLiteral(", ")));
+        return QStringLiteral("not a language the game has (%1)").arg(languageCodes().join(QStringLiteral(", ")));
     options.language = code;
     return QString();
 }

@@ -75,13 +75,8 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     QToolTip::setPalette(palette);
     // The screen's face is the application's too: the answer entry lays out its text in the
     // application's font before it takes the screen's, and would load the desktop's face for
-    // nothing. Tooltips keep the desktop's face.
-    QToolTip::setFont(font());
-    QFont face = font();
-    // Asked for by family, so that the game's look does not depend on the desktop's default face.
-    m_defaultFamily = tivelo::faces().front().family;
-    face.setFamily(m_defaultFamily);
-    setFont(face);
+    // nothing. Tooltips are in it too: setting the application's font drops a class's own.
+    showIn(tivelo::faces().front());
     // The id the files in data/ are named after, so that the desktop can match the window
     // to its menu entry and icon.
     setDesktopFileName(QStringLiteral("io.github.tivelo.Tivelo"));
@@ -89,14 +84,27 @@ TiveloApp::TiveloApp(int &argc, char **argv)
     setWindowIcon(QIcon(tivelo::loadPicture(QStringLiteral("io.github.tivelo.Tivelo.png"))));
 }
 
+void TiveloApp::showIn(const tivelo::Face &face)
+{
+    m_languageFace = &face;
+    useFace(face);
+}
+
 void TiveloApp::setLaunchOptions(const tivelo::LaunchOptions &options)
 {
     m_launch = options;
     // A face that is missing is left to the settings to say; fontconfig would show another for it.
     const tivelo::Face *chosen = tivelo::findFace(options.font);
-    QFont face = font();
-    face.setFamily(chosen && tivelo::isInstalled(*chosen) ? chosen->family : m_defaultFamily);
-    setFont(face);
+    useFace(chosen && tivelo::isInstalled(*chosen) ? *chosen : *m_languageFace);
+}
+
+void TiveloApp::useFace(const tivelo::Face &face)
+{
+    QFont font = this->font();
+    // Asked for by family, so that the game's look does not depend on the desktop's default face.
+    font.setFamily(face.family);
+    font.setHintingPreference(face.hinting);
+    setFont(font);
 }
 
 std::optional<QString> TiveloApp::setOptions(const QStringList &arguments)

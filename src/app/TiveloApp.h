@@ -15,6 +15,9 @@
 #include <optional>
 
 class MainScreen;
+namespace tivelo {
+struct Face;
+}
 
 class TiveloApp : public QApplication
 {
@@ -23,6 +26,9 @@ class TiveloApp : public QApplication
 public:
     TiveloApp(int &argc, char **argv);
 
+    // Every text in the face, as a language's texts need it (faceFor()): the game's own until
+    // told otherwise. The font setting's face, where one is given, goes before it.
+    void showIn(const tivelo::Face &face);
     // How the window starts (the number pad, full screen, the levels, a kiosk), as the command
     // line and the settings ask; the face is the application's at once, where it is installed.
     void setLaunchOptions(const tivelo::LaunchOptions &options);
@@ -36,7 +42,9 @@ public:
     std::unique_ptr<MainScreen> build(tivelo::Gra::Ujscie ujscie) const;
 
 private:
+    void useFace(const tivelo::Face &face);
+
     tivelo::LaunchOptions m_launch;
-    // The face the texts are in where no other is asked for.
-    QString m_defaultFamily;
+    // The face the texts are in where no other is asked for: the language's.
+    const tivelo::Face *m_languageFace = nullptr;
 };

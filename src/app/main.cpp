@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DisplayLoss.h"
+#include "Faces.h"
 #include "MainScreen.h"
 #include "Options.h"
 #include "OutputQueue.h"
@@ -43,7 +44,9 @@ int main(int argc, char *argv[])
     const tivelo::ResolvedSettings settings = tivelo::resolveSettings(options.settings, tivelo::settingsFiles());
     for (const QString &warning : settings.warnings)
         std::cerr << warning.toLocal8Bit().constData() << std::endl;
-    tivelo::installTranslations(app, settings.launch.language);
+    // The language shown is one whose face is installed, and every text is in that face
+    // unless the settings ask for another.
+    app.showIn(tivelo::faceFor(tivelo::installTranslations(app, settings.launch.language)));
     app.setLaunchOptions(settings.launch);
 
     // A logout, a kill or Ctrl+C in the terminal leaves through the normal exit, so the lines

@@ -5,6 +5,7 @@
 #include "textfit.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -33,8 +34,19 @@ bool fits(const QFont &font, const QStringList &texts, QSize room)
     const QFontMetrics metrics(font);
     if (metrics.height() > room.height())
         return false;
-    return std::all_of(texts.begin(), texts.end(),
-                       [&](const QString &text) { return textWidth(metrics, text) <= room.width(); });
+    // The line centred in the room, as labels and buttons centre it. Stacked letters, as in
+    // Malayalam, and tall characters may reach above or below the line, and an accent before
+    // a capital, as in Greek, before the line's start.
+    const QFontMetricsF exact(font);
+    const qreal baseline = (room.height() - exact.height()) / 2 + exact.ascent();
+    return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+        if (textWidth(metrics, text) > room.width())
+            return false;
+        const QRectF ink = exact.tightBoundingRect(text);
+        const qreal start = (room.width() - exact.horizontalAdvance(text)) / 2;
+        return start + ink.left() >= 0 && start + ink.right() <= room.width() && baseline + ink.top() >= 0 &&
+               baseline + ink.bottom() <= room.height();
+    });
 }
 
 } // namespace

@@ -17,9 +17,10 @@ namespace tivelo {
 // contents, inside an entry's frame and text margins, a label's contents.
 QSize textRoom(const QWidget *widget);
 
-// The font, sized in pixels, at its own size where every text fits the room, else at the
-// largest size below it where they do: a substituted face may be wider than the one the screen
-// is drawn for.
+// The font, sized in pixels, at its own size where every text fits the room (its width, and the
+// ink of its letters above and below the line), else at the largest size below it where they do:
+// a substituted face, or a language's own, may be wider or taller than the one the screen is
+// drawn for.
 QFont fittingFont(QFont font, const QStringList &texts, QSize room);
 
 // A number written as wide as any from low to high: the sign if they have one, then as many of

@@ -8,6 +8,7 @@
 # that language's data: the level label, the check button, and the message after a wrong and a
 # right answer are the translation's; the lines on standard output stay English.
 # Usage: language.sh LANGUAGE TESSERACT-LANGUAGE PATH/TO/tivelo TRANSLATIONS-FOLDER
+# TESSERACT-LANGUAGE is one of tesseract's, or several joined by "+" (ell+eng).
 # With TIVELO_SHOTS set, the screenshots are kept there.
 set -euo pipefail
 
@@ -22,7 +23,10 @@ game=${3:?$usage}
 ts=${4:?$usage}/tivelo_$language.ts
 [[ -f $ts ]] || xs_fail "no $ts"
 load_scene
-tesseract --list-langs 2>/dev/null | grep -qx "$ocr_language" || xs_fail "no tesseract data for $ocr_language"
+# One language's data, or several joined by "+": English's beside another's reads the smileys.
+for data in ${ocr_language//+/ }; do
+    tesseract --list-langs 2>/dev/null | grep -qx "$data" || xs_fail "no tesseract data for $data"
+done
 
 # The translation of a source text of MainScreen, from the file the .qm is built from.
 translation() {
@@ -45,19 +49,28 @@ read_text() {
     tesseract "$XS_DIR/text.png" - -l "$ocr_language" --psm 7 2>/dev/null
 }
 
-spaceless() {
-    printf '%s' "$1" | LC_ALL=C sed 's/\xc2\xa0//g; s/[[:space:]]//g'
+# The text as it reads: without spaces, and with what no eye tells apart taken as the same
+# (NFKC: a full-width colon as a colon; joiners that only choose a letter's shape left out).
+as_read() {
+    python3 -c 'import sys, unicodedata
+text = unicodedata.normalize("NFKC", sys.argv[1])
+print("".join(c for c in text if not c.isspace() and c not in "\u200b\u200c\u200d\u2060"))' "$1"
 }
 
-# The text read in REGION is the translation of SOURCE, spaces aside (tesseract reads a
+# The text read in REGION is the translation of SOURCE, as it reads (tesseract reads a
 # no-break space as a space, or as none).
 expect_text() {
     local source=$1 region=$2 negate=${3:-} want seen
     want=$(translation "$source")
     [[ -n $want && $want != "$source" ]] || xs_fail "'$source' has no translation into $language"
     seen=$(read_text "$region" "$negate")
-    [[ $(spaceless "$seen") == "$(spaceless "$want")" ]] ||
-        xs_fail "tesseract read '$seen' where '$want' ($source) should show"
+    seen_as=$(as_read "$seen") want_as=$(as_read "$want")
+    # The smiley's eyes, which the data of some scripts reads as a bar or a digit: the smiley is
+    # the same in every language, the words before it are the translation's.
+    if [[ $want_as == *:[\(\)] && ${#seen_as} == "${#want_as}" && $seen_as == *"${want_as: -1}" ]]; then
+        seen_as=${seen_as:0:-2}${want_as: -2}
+    fi
+    [[ $seen_as == "$want_as" ]] || xs_fail "tesseract read '$seen' where '$want' ($source) should show"
     echo "read '$seen' for '$source'"
 }
 

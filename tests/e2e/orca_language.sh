@@ -10,14 +10,16 @@
 # equation after a wrong and a right answer, and the translated level after Alt+2 and Alt+1, each
 # once; the expected words are read from the translation the .qm is built from.
 # Orca's own words ("text", "Screen reader on") stay English: they are Orca's, not the game's.
-# Usage: orca_language.sh LANGUAGE PATH/TO/tivelo TRANSLATIONS-FOLDER
+# Usage: orca_language.sh LANGUAGE PATH/TO/tivelo TRANSLATIONS-FOLDER [VOICE]
+# VOICE names espeak-ng's voice where it is not named after the language (cmn-latn-pinyin).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-usage="usage: orca_language.sh LANGUAGE PATH/TO/tivelo TRANSLATIONS-FOLDER"
+usage="usage: orca_language.sh LANGUAGE PATH/TO/tivelo TRANSLATIONS-FOLDER [VOICE]"
 language=${1:?$usage}
 game=${2:?$usage}
 ts=${3:?$usage}/tivelo_$language.ts
+voice=${4:-$language}
 [[ -f $ts ]] || { echo "FAIL: no $ts" >&2; exit 1; }
 
 # The translation of a source text in a context of the .ts file.
@@ -35,9 +37,9 @@ PY
 # Orca's default voice in the language, as its preferences dialog would save it.
 settings=$(mktemp)
 trap 'rm -f "$settings"' EXIT
-python3 - "$language" >"$settings" <<'PY'
+python3 - "$voice" "$language" >"$settings" <<'PY'
 import json, sys
-voice = {"family": {"name": sys.argv[1], "lang": sys.argv[1], "dialect": "", "variant": None}}
+voice = {"family": {"name": sys.argv[1], "lang": sys.argv[2], "dialect": "", "variant": None}}
 voices = {"default": voice, "uppercase": dict(voice, **{"average-pitch": 7.0}), "hyperlink": voice, "system": voice}
 profile = {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}, "voices": voices}
 print(json.dumps({"general": {"voices": voices, "firstStart": False}, "profiles": {"default": profile},
