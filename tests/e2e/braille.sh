@@ -48,7 +48,7 @@ export ORCA_OPTIONS="-e braille"
 source "$here/orca.sh" "$game"
 stop_brltty() {
     local status=$?
-    [[ -z $BRLTTY_PID ]] || stop_pid "$BRLTTY_PID"
+    stop_pids "$BRLTTY_PID"
     BRLTTY_PID=
     (exit "$status")
     cleanup

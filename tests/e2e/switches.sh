@@ -36,7 +36,7 @@ source "$here/orca.sh" "$game" pad
 HAND_PID=
 stop_hand() {
     local status=$?
-    [[ -z $HAND_PID ]] || stop_pid "$HAND_PID"
+    stop_pids "$HAND_PID"
     HAND_PID=
     (exit "$status")
     cleanup
