@@ -164,62 +164,63 @@
     <message>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Not sure of the word for an assistive switch: troc&apos;her (as for a light switch)? &quot;Stokell&quot; is kept for keys.</translatorcomment>
+        <translation>C&apos;hoari gant troc&apos;herioù: ur frammenn a dremen war pavezioù al liveoù ha war renkadoù ha stokelloù ar c&apos;hlavier niverel, hag un troc&apos;her a zibab. 1: ar frammenn a ya e-unan; 2: an troc&apos;her kentañ a zilec&apos;h anezhañ, an eil a zibab.</translation>
     </message>
     <message>
         <source>The keys the switches send, by name, with a comma between (default: Space,Return). With two switches, the first moves and the second chooses.</source>
         <extracomment>--help&apos;s text for --switch-keys KEYS. &quot;Space,Return&quot; are key names as typed on the command line: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ar stokelloù a gas an troc&apos;herioù, dre o anv, gant ur virgulenn etrezo (dre ziouer: Space,Return). Gant daou droc&apos;her, ar c&apos;hentañ a zilec&apos;h hag an eil a zibab.</translation>
     </message>
     <message>
         <source>With one switch, how long the highlight stays on each group or key, in milliseconds (default: 1500).</source>
         <extracomment>--help&apos;s text for --scan-interval MS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gant un troc&apos;her: pegeit e chom ar frammenn war pep strollad pe stokell, e milieilennoù (dre ziouer: 1500).</translation>
     </message>
     <message>
         <source>With one switch, how many rounds the highlight goes with no press before it stops until the next press (default: 3).</source>
         <extracomment>--help&apos;s text for --scan-rounds N. A round: the highlight has been on every group once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gant un troc&apos;her: pet tro a ra ar frammenn hep gwask a-raok paouez betek ar wask da-heul (dre ziouer: 3).</translation>
     </message>
     <message>
         <source>How long after a press another press is ignored, in milliseconds (default: 250).</source>
         <extracomment>--help&apos;s text for --switch-lockout MS: against a shaking hand&apos;s second press.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pegeit goude ur wask ne vez ket kontet ur wask all, e milieilennoù (dre ziouer: 250).</translation>
     </message>
     <message>
         <source>--%1 is for play with switches; give --switches 1 or 2 with it.</source>
         <extracomment>A mistake on the command line. %1: the option&apos;s name, as &quot;scan-interval&quot;; the options stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 a zo evit c&apos;hoari gant troc&apos;herioù; roit --switches 1 pe 2 gantañ.</translation>
     </message>
     <message>
         <source>--switches takes 1 or 2, not &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line. %1: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches a gemer 1 pe 2, ket «%1».</translation>
     </message>
     <message>
         <source>--switches plays on the number pad, which --no-keypad hides.</source>
         <extracomment>A mistake on the command line: both options given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches a c&apos;hoari war ar c&apos;hlavier niverel, a vez kuzhet gant --no-keypad.</translation>
     </message>
     <message>
         <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
         <extracomment>A mistake on the command line. %1: the option, as &quot;scan-interval&quot;; %2 and %3: the bounds; %4: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 a gemer un niver anterin eus %2 da %3, ket «%4».</translation>
     </message>
     <message>
         <source>--switch-keys: &apos;%1&apos; is not the name of a key.</source>
         <extracomment>A mistake on the command line. %1: what was given as a key&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys: «%1» n&apos;eo ket anv ur stokell.</translation>
     </message>
     <message>
         <source>--switch-keys names the key &apos;%1&apos; twice.</source>
         <extracomment>A mistake on the command line. %1: the key&apos;s name as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys a ro div wech anv ar stokell «%1».</translation>
     </message>
     <message>
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gant daou droc&apos;her e ro --switch-keys anv div stokell: an hini a zilec&apos;h, goude an hini a zibab.</translation>
     </message>
     <message>
         <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
@@ -255,12 +256,12 @@
     <message>
         <source>%1 %2 %3</source>
         <extracomment>Said as switch scanning highlights a row of the number pad: the names of its three keys, in order, as &quot;7 8 9&quot; or &quot;minus 0 erase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Levels</source>
         <extracomment>Said as switch scanning highlights the three level tiles together, before it goes over them one by one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liveoù</translation>
     </message>
 </context>
 </TS>

@@ -161,62 +161,62 @@
     <message>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Xoga con pulsadores: un marco percorre as fichas de nivel e as filas e teclas do teclado numérico, e un pulsador escolle. 1: o marco avanza só; 2: o primeiro pulsador móveo, o segundo escolle.</translation>
     </message>
     <message>
         <source>The keys the switches send, by name, with a comma between (default: Space,Return). With two switches, the first moves and the second chooses.</source>
         <extracomment>--help&apos;s text for --switch-keys KEYS. &quot;Space,Return&quot; are key names as typed on the command line: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As teclas que envían os pulsadores, polo nome, separadas por comas (predeterminado: Space,Return). Con dous pulsadores, o primeiro move e o segundo escolle.</translation>
     </message>
     <message>
         <source>With one switch, how long the highlight stays on each group or key, in milliseconds (default: 1500).</source>
         <extracomment>--help&apos;s text for --scan-interval MS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cun pulsador, canto tempo queda o marco en cada grupo ou tecla, en milisegundos (predeterminado: 1500).</translation>
     </message>
     <message>
         <source>With one switch, how many rounds the highlight goes with no press before it stops until the next press (default: 3).</source>
         <extracomment>--help&apos;s text for --scan-rounds N. A round: the highlight has been on every group once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cun pulsador, cantas voltas dá o marco sen pulsación antes de deterse ata a seguinte pulsación (predeterminado: 3).</translation>
     </message>
     <message>
         <source>How long after a press another press is ignored, in milliseconds (default: 250).</source>
         <extracomment>--help&apos;s text for --switch-lockout MS: against a shaking hand&apos;s second press.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canto tempo despois dunha pulsación se ignora outra pulsación, en milisegundos (predeterminado: 250).</translation>
     </message>
     <message>
         <source>--%1 is for play with switches; give --switches 1 or 2 with it.</source>
         <extracomment>A mistake on the command line. %1: the option&apos;s name, as &quot;scan-interval&quot;; the options stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 é para xogar con pulsadores; indique tamén --switches 1 ou 2.</translation>
     </message>
     <message>
         <source>--switches takes 1 or 2, not &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line. %1: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches toma 1 ou 2, non «%1».</translation>
     </message>
     <message>
         <source>--switches plays on the number pad, which --no-keypad hides.</source>
         <extracomment>A mistake on the command line: both options given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches xógase no teclado numérico, que --no-keypad agocha.</translation>
     </message>
     <message>
         <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
         <extracomment>A mistake on the command line. %1: the option, as &quot;scan-interval&quot;; %2 and %3: the bounds; %4: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 toma un número enteiro de %2 a %3, non «%4».</translation>
     </message>
     <message>
         <source>--switch-keys: &apos;%1&apos; is not the name of a key.</source>
         <extracomment>A mistake on the command line. %1: what was given as a key&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys: «%1» non é o nome dunha tecla.</translation>
     </message>
     <message>
         <source>--switch-keys names the key &apos;%1&apos; twice.</source>
         <extracomment>A mistake on the command line. %1: the key&apos;s name as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys nomea dúas veces a tecla «%1».</translation>
     </message>
     <message>
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con dous pulsadores, --switch-keys nomea dúas teclas: a que move e despois a que escolle.</translation>
     </message>
     <message>
         <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
@@ -252,12 +252,12 @@
     <message>
         <source>%1 %2 %3</source>
         <extracomment>Said as switch scanning highlights a row of the number pad: the names of its three keys, in order, as &quot;7 8 9&quot; or &quot;minus 0 erase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Levels</source>
         <extracomment>Said as switch scanning highlights the three level tiles together, before it goes over them one by one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveis</translation>
     </message>
 </context>
 </TS>

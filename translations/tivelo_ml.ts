@@ -165,62 +165,62 @@
     <message>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>സ്വിച്ചുകൾ കൊണ്ട് കളിക്കുന്നു: ഒരു ഹൈലൈറ്റ് നില ടൈലുകളിലൂടെയും നമ്പർ പാഡിന്റെ വരികളിലൂടെയും കീകളിലൂടെയും നീങ്ങുന്നു, ഒരു സ്വിച്ച് തിരഞ്ഞെടുക്കുന്നു. 1: ഹൈലൈറ്റ് സ്വയം നീങ്ങുന്നു; 2: ആദ്യ സ്വിച്ച് അതിനെ നീക്കുന്നു, രണ്ടാമത്തേത് തിരഞ്ഞെടുക്കുന്നു.</translation>
     </message>
     <message>
         <source>The keys the switches send, by name, with a comma between (default: Space,Return). With two switches, the first moves and the second chooses.</source>
         <extracomment>--help&apos;s text for --switch-keys KEYS. &quot;Space,Return&quot; are key names as typed on the command line: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>സ്വിച്ചുകൾ അയയ്ക്കുന്ന കീകൾ, പേരുകൊണ്ട്, കോമ കൊണ്ട് വേർതിരിച്ച് (സ്ഥിരസ്ഥിതി: Space,Return). രണ്ട് സ്വിച്ചുകളുണ്ടെങ്കിൽ ആദ്യത്തേത് നീക്കുന്നു, രണ്ടാമത്തേത് തിരഞ്ഞെടുക്കുന്നു.</translation>
     </message>
     <message>
         <source>With one switch, how long the highlight stays on each group or key, in milliseconds (default: 1500).</source>
         <extracomment>--help&apos;s text for --scan-interval MS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു സ്വിച്ചുള്ളപ്പോൾ, ഹൈലൈറ്റ് ഓരോ ഗ്രൂപ്പിലും കീയിലും എത്ര നേരം നിൽക്കുന്നു, മില്ലിസെക്കൻഡിൽ (സ്ഥിരസ്ഥിതി: 1500).</translation>
     </message>
     <message>
         <source>With one switch, how many rounds the highlight goes with no press before it stops until the next press (default: 3).</source>
         <extracomment>--help&apos;s text for --scan-rounds N. A round: the highlight has been on every group once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു സ്വിച്ചുള്ളപ്പോൾ, അമർത്താതെ ഹൈലൈറ്റ് എത്ര റൗണ്ട് പോകുന്നു, അതിനുശേഷം അടുത്ത അമർത്തൽ വരെ നിൽക്കുന്നു (സ്ഥിരസ്ഥിതി: 3).</translation>
     </message>
     <message>
         <source>How long after a press another press is ignored, in milliseconds (default: 250).</source>
         <extracomment>--help&apos;s text for --switch-lockout MS: against a shaking hand&apos;s second press.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു അമർത്തലിനു ശേഷം എത്ര നേരം മറ്റൊരു അമർത്തൽ അവഗണിക്കപ്പെടുന്നു, മില്ലിസെക്കൻഡിൽ (സ്ഥിരസ്ഥിതി: 250).</translation>
     </message>
     <message>
         <source>--%1 is for play with switches; give --switches 1 or 2 with it.</source>
         <extracomment>A mistake on the command line. %1: the option&apos;s name, as &quot;scan-interval&quot;; the options stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 സ്വിച്ചുകൾ കൊണ്ടുള്ള കളിക്കാണ്; അതിനൊപ്പം --switches 1 അല്ലെങ്കിൽ 2 നൽകുക.</translation>
     </message>
     <message>
         <source>--switches takes 1 or 2, not &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line. %1: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches 1 അല്ലെങ്കിൽ 2 എടുക്കുന്നു, ‘%1’ അല്ല.</translation>
     </message>
     <message>
         <source>--switches plays on the number pad, which --no-keypad hides.</source>
         <extracomment>A mistake on the command line: both options given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches നമ്പർ പാഡിലാണ് കളിക്കുന്നത്, അത് --no-keypad മറയ്ക്കുന്നു.</translation>
     </message>
     <message>
         <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
         <extracomment>A mistake on the command line. %1: the option, as &quot;scan-interval&quot;; %2 and %3: the bounds; %4: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 മുതൽ %3 വരെയുള്ള ഒരു പൂർണ്ണസംഖ്യ എടുക്കുന്നു, ‘%4’ അല്ല.</translation>
     </message>
     <message>
         <source>--switch-keys: &apos;%1&apos; is not the name of a key.</source>
         <extracomment>A mistake on the command line. %1: what was given as a key&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys: ‘%1’ ഒരു കീയുടെ പേരല്ല.</translation>
     </message>
     <message>
         <source>--switch-keys names the key &apos;%1&apos; twice.</source>
         <extracomment>A mistake on the command line. %1: the key&apos;s name as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys ‘%1’ എന്ന കീ രണ്ടുതവണ പറയുന്നു.</translation>
     </message>
     <message>
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>രണ്ട് സ്വിച്ചുകളുണ്ടെങ്കിൽ --switch-keys രണ്ട് കീകൾ പറയുന്നു: നീക്കുന്നതും പിന്നെ തിരഞ്ഞെടുക്കുന്നതും.</translation>
     </message>
     <message>
         <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
@@ -257,12 +257,12 @@
     <message>
         <source>%1 %2 %3</source>
         <extracomment>Said as switch scanning highlights a row of the number pad: the names of its three keys, in order, as &quot;7 8 9&quot; or &quot;minus 0 erase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Levels</source>
         <extracomment>Said as switch scanning highlights the three level tiles together, before it goes over them one by one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>നിലകൾ</translation>
     </message>
 </context>
 </TS>

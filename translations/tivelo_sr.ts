@@ -161,62 +161,62 @@
     <message>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра прекидачима: оквир прелази преко плочица нивоа и редова и тастера нумеричке тастатуре, а прекидач бира. 1: оквир се помера сам; 2: први прекидач га помера, други бира.</translation>
     </message>
     <message>
         <source>The keys the switches send, by name, with a comma between (default: Space,Return). With two switches, the first moves and the second chooses.</source>
         <extracomment>--help&apos;s text for --switch-keys KEYS. &quot;Space,Return&quot; are key names as typed on the command line: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тастери које прекидачи шаљу, по имену, одвојени зарезом (подразумевано: Space,Return). Са два прекидача први помера, а други бира.</translation>
     </message>
     <message>
         <source>With one switch, how long the highlight stays on each group or key, in milliseconds (default: 1500).</source>
         <extracomment>--help&apos;s text for --scan-interval MS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Са једним прекидачем: колико дуго оквир остаје на свакој групи или тастеру, у милисекундама (подразумевано: 1500).</translation>
     </message>
     <message>
         <source>With one switch, how many rounds the highlight goes with no press before it stops until the next press (default: 3).</source>
         <extracomment>--help&apos;s text for --scan-rounds N. A round: the highlight has been on every group once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Са једним прекидачем: колико кругова оквир пређе без притиска пре него што стане до следећег притиска (подразумевано: 3).</translation>
     </message>
     <message>
         <source>How long after a press another press is ignored, in milliseconds (default: 250).</source>
         <extracomment>--help&apos;s text for --switch-lockout MS: against a shaking hand&apos;s second press.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колико дуго после притиска се следећи притисак занемарује, у милисекундама (подразумевано: 250).</translation>
     </message>
     <message>
         <source>--%1 is for play with switches; give --switches 1 or 2 with it.</source>
         <extracomment>A mistake on the command line. %1: the option&apos;s name, as &quot;scan-interval&quot;; the options stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 је за игру прекидачима; уз њу наведите --switches 1 или 2.</translation>
     </message>
     <message>
         <source>--switches takes 1 or 2, not &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line. %1: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches прима 1 или 2, а не „%1“.</translation>
     </message>
     <message>
         <source>--switches plays on the number pad, which --no-keypad hides.</source>
         <extracomment>A mistake on the command line: both options given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches се игра на нумеричкој тастатури, коју --no-keypad скрива.</translation>
     </message>
     <message>
         <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
         <extracomment>A mistake on the command line. %1: the option, as &quot;scan-interval&quot;; %2 and %3: the bounds; %4: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 прима цео број од %2 до %3, а не „%4“.</translation>
     </message>
     <message>
         <source>--switch-keys: &apos;%1&apos; is not the name of a key.</source>
         <extracomment>A mistake on the command line. %1: what was given as a key&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys: „%1“ није име тастера.</translation>
     </message>
     <message>
         <source>--switch-keys names the key &apos;%1&apos; twice.</source>
         <extracomment>A mistake on the command line. %1: the key&apos;s name as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys наводи тастер „%1“ двапут.</translation>
     </message>
     <message>
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Са два прекидача --switch-keys наводи два тастера: онај који помера, па онај који бира.</translation>
     </message>
     <message>
         <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
@@ -251,12 +251,12 @@
     <message>
         <source>%1 %2 %3</source>
         <extracomment>Said as switch scanning highlights a row of the number pad: the names of its three keys, in order, as &quot;7 8 9&quot; or &quot;minus 0 erase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Levels</source>
         <extracomment>Said as switch scanning highlights the three level tiles together, before it goes over them one by one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нивои</translation>
     </message>
 </context>
 </TS>

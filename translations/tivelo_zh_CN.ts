@@ -161,62 +161,62 @@
     <message>
         <source>Play with switches: a highlight goes over the level tiles and the number pad&apos;s rows and keys, and a switch chooses. 1: the highlight moves by itself; 2: the first switch moves it, the second chooses.</source>
         <extracomment>--help&apos;s text for --switches 1|2. A switch is a large button that a child who cannot use a keyboard presses; the highlight is a frame on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用开关玩：一个高亮框依次经过级别方块以及数字键盘的各行和各键，由开关进行选择。1：高亮框自动移动；2：第一个开关移动它，第二个开关选择。</translation>
     </message>
     <message>
         <source>The keys the switches send, by name, with a comma between (default: Space,Return). With two switches, the first moves and the second chooses.</source>
         <extracomment>--help&apos;s text for --switch-keys KEYS. &quot;Space,Return&quot; are key names as typed on the command line: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>开关发送的按键，按名称给出，用逗号分隔（默认：Space,Return）。使用两个开关时，第一个移动，第二个选择。</translation>
     </message>
     <message>
         <source>With one switch, how long the highlight stays on each group or key, in milliseconds (default: 1500).</source>
         <extracomment>--help&apos;s text for --scan-interval MS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用一个开关时，高亮框在每个组或按键上停留的时间，单位为毫秒（默认：1500）。</translation>
     </message>
     <message>
         <source>With one switch, how many rounds the highlight goes with no press before it stops until the next press (default: 3).</source>
         <extracomment>--help&apos;s text for --scan-rounds N. A round: the highlight has been on every group once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用一个开关时，高亮框在无人按下的情况下走多少轮后停下，直到下一次按下（默认：3）。</translation>
     </message>
     <message>
         <source>How long after a press another press is ignored, in milliseconds (default: 250).</source>
         <extracomment>--help&apos;s text for --switch-lockout MS: against a shaking hand&apos;s second press.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一次按下后多长时间内忽略再次按下，单位为毫秒（默认：250）。</translation>
     </message>
     <message>
         <source>--%1 is for play with switches; give --switches 1 or 2 with it.</source>
         <extracomment>A mistake on the command line. %1: the option&apos;s name, as &quot;scan-interval&quot;; the options stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 用于开关玩法；请同时给出 --switches 1 或 2。</translation>
     </message>
     <message>
         <source>--switches takes 1 or 2, not &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line. %1: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches 只接受 1 或 2，而不是“%1”。</translation>
     </message>
     <message>
         <source>--switches plays on the number pad, which --no-keypad hides.</source>
         <extracomment>A mistake on the command line: both options given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switches 在数字键盘上玩，而 --no-keypad 会隐藏数字键盘。</translation>
     </message>
     <message>
         <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
         <extracomment>A mistake on the command line. %1: the option, as &quot;scan-interval&quot;; %2 and %3: the bounds; %4: the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 接受 %2 到 %3 之间的整数，而不是“%4”。</translation>
     </message>
     <message>
         <source>--switch-keys: &apos;%1&apos; is not the name of a key.</source>
         <extracomment>A mistake on the command line. %1: what was given as a key&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys：“%1”不是按键名称。</translation>
     </message>
     <message>
         <source>--switch-keys names the key &apos;%1&apos; twice.</source>
         <extracomment>A mistake on the command line. %1: the key&apos;s name as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--switch-keys 两次指定了按键“%1”。</translation>
     </message>
     <message>
         <source>With two switches, --switch-keys names two keys: the one that moves, then the one that chooses.</source>
         <extracomment>A mistake on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用两个开关时，--switch-keys 需指定两个按键：先是移动的，然后是选择的。</translation>
     </message>
     <message>
         <source>Invalid value &apos;%1&apos; for option &apos;--%2&apos;.</source>
@@ -251,12 +251,12 @@
     <message>
         <source>%1 %2 %3</source>
         <extracomment>Said as switch scanning highlights a row of the number pad: the names of its three keys, in order, as &quot;7 8 9&quot; or &quot;minus 0 erase&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Levels</source>
         <extracomment>Said as switch scanning highlights the three level tiles together, before it goes over them one by one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>级别</translation>
     </message>
 </context>
 </TS>
