@@ -44,6 +44,17 @@ def text(element):
 
 
 catalogues = {language: catalogue(language) for language in languages}
+
+
+def as_tag(language):
+    """The language as a BCP 47 tag with no script: gettext 0.23 writes xml:lang so (pt-BR,
+    ca-valencia), and with the script it assumes (sr-Cyrl, zh-Hans-CN); earlier versions as the
+    catalogue is named (pt_BR, ca@valencia)."""
+    parts = language.replace("_", "-").replace("@", "-").split("-")
+    return "-".join(p for i, p in enumerate(parts) if not (i > 0 and len(p) == 4 and p.isalpha())).lower()
+
+
+languages_by_tag = {as_tag(language): language for language in languages}
 entry = read_desktop(desktop_file)
 root = ET.parse(metainfo_file).getroot()
 
@@ -54,6 +65,8 @@ for parent in root.iter():
     source = None
     for child in parent:
         language = child.get(LANG)
+        if language is not None:
+            language = languages_by_tag.get(as_tag(language), language)
         if language is None:
             source = (f"<{child.tag}>", text(child), {})
             sources.append(source)

@@ -44,8 +44,9 @@ click_tile() {
 }
 
 click_tile "Level 1, not available"
-# Orca echoes its click; the game writes nothing and says nothing.
-hear '' "Orca's answer to its left click" next
+# The game writes nothing and says nothing. Orca 43 echoes its click, Orca 48 says nothing on a
+# tile that is not enabled: a second's quiet on standard output is the check, and the click on
+# tile 3 below shows that such a click arrives.
 xs_no_line 1 || fail "Orca's click on the locked tile 1 chose a level"
 click_tile "Level 3"
 hear "^Level 3\\. $EQUATION_WORDS\\.?\$" "'Level 3.' and an equation after Orca's click on tile 3"
