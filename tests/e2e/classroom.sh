@@ -76,20 +76,7 @@ wrong_answer() {
 # --- levels: the 800x600 window at the screen's origin.
 # The level whose tile shows its star badge, 0 when none or several.
 marked_level() {
-    local shot=$XS_DIR/marked.png counts n marked=0
-    xs_screenshot "$shot"
-    mapfile -t counts < <(xs_count_colors "$shot" 12% "$(xs_region "${STAR[1]}"):white" \
-        "$(xs_region "${STAR[2]}"):white" "$(xs_region "${STAR[3]}"):white")
-    for n in 0 1 2; do
-        if ((counts[n] >= 200)); then
-            ((marked == 0)) || { echo 0; return; }
-            marked=$((n + 1))
-        elif ((counts[n] >= 20)); then
-            echo 0
-            return
-        fi
-    done
-    echo "$marked"
+    xs_marked_level
 }
 
 # Waits, for at most 3 s, until tile N is the marked one.

@@ -211,6 +211,25 @@ xs_screenshot() {
     /usr/bin/import -window "${2:-root}" "$1" || xs_fail "could not take a screenshot"
 }
 
+# The level whose tile shows its star badge (STAR, from the scene's file), 0 when none or several;
+# in the window WID's own coordinates where one is given, else the screen's.
+xs_marked_level() {
+    local shot=$XS_DIR/marked.png counts n marked=0
+    xs_screenshot "$shot" "${1:-root}"
+    mapfile -t counts < <(xs_count_colors "$shot" 12% "$(xs_region "${STAR[1]}"):white" \
+        "$(xs_region "${STAR[2]}"):white" "$(xs_region "${STAR[3]}"):white")
+    for n in 0 1 2; do
+        if ((counts[n] >= 200)); then
+            ((marked == 0)) || { echo 0; return; }
+            marked=$((n + 1))
+        elif ((counts[n] >= 20)); then
+            echo 0
+            return
+        fi
+    done
+    echo "$marked"
+}
+
 # A rectangle "X Y WIDTH HEIGHT" (the scene's geometry, tests/support/sceneshell.cpp) as
 # ImageMagick's WxH+X+Y.
 xs_region() {
