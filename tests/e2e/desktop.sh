@@ -185,13 +185,7 @@ run_dark() {
 
 # --- openbox
 wait_wm() {
-    local i
-    for ((i = 0; i < 100; i++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        kill -0 "$WM_PID" 2>/dev/null || fail "openbox exited at start"
-        sleep 0.05
-    done
-    fail "openbox did not take the screen within 5 s"
+    xs_wait_wm "$WM_PID"
 }
 
 client_size() {

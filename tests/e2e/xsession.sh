@@ -211,6 +211,17 @@ xs_screenshot() {
     /usr/bin/import -window "${2:-root}" "$1" || xs_fail "could not take a screenshot"
 }
 
+# Waits, for at most 5 s, until the window manager of process PID (openbox) has taken the screen.
+xs_wait_wm() {
+    local pid=$1 i
+    for ((i = 0; i < 100; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$pid" 2>/dev/null || xs_fail "openbox exited at start"
+        sleep 0.05
+    done
+    xs_fail "openbox did not take the screen within 5 s"
+}
+
 # The level whose tile shows its star badge (STAR, from the scene's file), 0 when none or several;
 # in the window WID's own coordinates where one is given, else the screen's.
 xs_marked_level() {
