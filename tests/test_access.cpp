@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void answerIsHeard();
     void feedbackPicture_data();
     void feedbackPicture();
+    void announcementsApart();
 
 private:
     template<typename T>
@@ -127,12 +129,14 @@ QString TestAccess::spoken() const
 
 QStringList TestAccess::heard()
 {
-    // The announcer speaks on the next pass of the event loop: a call queued after the action
-    // runs once every announcement queued by it has been made.
+    // The announcer speaks on the next pass of the event loop at the soonest, and later when it
+    // spoke a moment ago: once a call queued after the action has run, and the announcer has
+    // nothing waiting, every announcement the action brought has been made.
     bool passed = false;
     QTimer::singleShot(0, notifications.get(), [&passed] { passed = true; });
-    if (!QTest::qWaitFor([&passed] { return passed; }))
-        QTest::qFail("the event loop did not come round", __FILE__, __LINE__);
+    const auto *announcer = screen->findChild<Announcer *>();
+    if (!QTest::qWaitFor([&] { return passed && !announcer->isSaying(); }))
+        QTest::qFail("the announcer did not speak", __FILE__, __LINE__);
     return notifications->take();
 }
 
@@ -299,6 +303,28 @@ int main(int argc, char *argv[])
     TiveloApp app(argc, argv);
     TestAccess test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// Texts said in one pass are told as one; the next is told no sooner than Orca 48 takes it
+// (0.1 s after the last), and a later one meanwhile takes its place.
+void TestAccess::announcementsApart()
+{
+    auto *announcer = screen->findChild<Announcer *>();
+    QElapsedTimer clock;
+    QList<qint64> toldAt;
+    connect(announcer, &Announcer::said, this, [&] { toldAt << clock.elapsed(); });
+    clock.start();
+    announcer->say(QStringLiteral("7 8 9"));
+    announcer->say(QStringLiteral("Bad :( 1 plus 1 equals"));
+    QCOMPARE(heard(), QStringList{QStringLiteral("7 8 9. Bad :( 1 plus 1 equals")});
+
+    announcer->say(QStringLiteral("4 5 6"));
+    QCoreApplication::processEvents();
+    QVERIFY(announcer->isSaying());
+    QTimer::singleShot(0, announcer, [announcer] { announcer->say(QStringLiteral("1 2 3")); });
+    QCOMPARE(heard(), QStringList{QStringLiteral("1 2 3")});
+    QCOMPARE(toldAt.size(), 2);
+    QVERIFY2(toldAt[1] - toldAt[0] > 100, qPrintable(QString::number(toldAt[1] - toldAt[0])));
 }
 
 #include "test_access.moc"
