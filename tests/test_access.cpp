@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void answerIsHeard();
     void feedbackPicture_data();
     void feedbackPicture();
+    void announcementsApart();
 
 private:
     template<typename T>
@@ -84,9 +86,8 @@ private:
     void answer(bool right, Answer how);
     // Waits for the announcements that follow an action, on the next pass of the event loop.
     QStringList heard();
-    QString description() const { return face(entry())->text(QAccessible::Description); }
-    // The entry's description as the screen reader reads it, when the entry takes the focus.
-    QString descriptionOnFocus();
+    // What a screen reader says as the entry takes the focus, and a braille display shows beside the typed text.
+    QString entryName() const { return face(entry())->text(QAccessible::Name); }
 
     std::unique_ptr<LineCapture> output;
     std::unique_ptr<Notifications> notifications;
@@ -128,20 +129,15 @@ QString TestAccess::spoken() const
 
 QStringList TestAccess::heard()
 {
-    // The announcer speaks on the next pass of the event loop: a call queued after the action
-    // runs once every announcement queued by it has been made.
+    // The announcer speaks on the next pass of the event loop at the soonest, and later when it
+    // spoke a moment ago: once a call queued after the action has run, and the announcer has
+    // nothing waiting, every announcement the action brought has been made.
     bool passed = false;
     QTimer::singleShot(0, notifications.get(), [&passed] { passed = true; });
-    if (!QTest::qWaitFor([&passed] { return passed; }))
-        QTest::qFail("the event loop did not come round", __FILE__, __LINE__);
+    const auto *announcer = screen->findChild<Announcer *>();
+    if (!QTest::qWaitFor([&] { return passed && !announcer->isSaying(); }))
+        QTest::qFail("the announcer did not speak", __FILE__, __LINE__);
     return notifications->take();
-}
-
-QString TestAccess::descriptionOnFocus()
-{
-    child<QPushButton>(QStringLiteral("b4"))->setFocus(Qt::TabFocusReason);
-    entry()->setFocus(Qt::TabFocusReason);
-    return description();
 }
 
 void TestAccess::selectLevel(int val, Route route)
@@ -226,7 +222,7 @@ void TestAccess::selectedLevel()
         QCOMPARE(bool(state.checked), i == val);
     }
     QCOMPARE(heard(), QStringList{QStringLiteral("Level %1. %2").arg(val).arg(spoken())});
-    QCOMPARE(descriptionOnFocus(), spoken());
+    QCOMPARE(entryName(), spoken());
     // A new equation was drawn: its range line, unless it is a division.
     if (current().op != ':')
         QCOMPARE(output->take().size(), std::size_t(1));
@@ -252,8 +248,7 @@ void TestAccess::answerIsHeard()
     // At the level with every operation, and after a first answer, so that the next one must be heard anew.
     QTest::mouseClick(child<QPushButton>(QStringLiteral("b3")), Qt::LeftButton);
     heard();
-    QCOMPARE(descriptionOnFocus(), spoken());
-    QCOMPARE(face(entry())->text(QAccessible::Name), QStringLiteral("Answer"));
+    QCOMPARE(entryName(), spoken());
 
     for (int i = 0; i < 2; ++i) {
         // Twice the same words, after a wrong answer, must be spoken twice.
@@ -263,15 +258,12 @@ void TestAccess::answerIsHeard()
         QCOMPARE(heard(), QStringList{message + u' ' + spoken()});
         if (!right)
             QCOMPARE(spoken(), before);
-        // Never the new equation while the entry keeps the focus, or the screen reader would say
-        // it a second time: the old one stays, and goes with it; the equation labels the entry
-        // instead (for a braille display). Read anew when the entry takes the focus again.
+        // The entry keeps the focus, named by the equation now shown, and nothing else tells
+        // the equation: no description or label, which a screen reader would read besides.
         QVERIFY(entry()->hasFocus());
-        QCOMPARE(description(), right ? QString() : before);
-        const auto labels = face(entry())->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.front().first->text(QAccessible::Name), child<QLabel>(QStringLiteral("text_rownania"))->text());
-        QCOMPARE(descriptionOnFocus(), spoken());
+        QCOMPARE(entryName(), spoken());
+        QVERIFY(face(entry())->text(QAccessible::Description).isEmpty());
+        QVERIFY(face(entry())->relations(QAccessible::Label).isEmpty());
     }
 }
 
@@ -311,6 +303,28 @@ int main(int argc, char *argv[])
     TiveloApp app(argc, argv);
     TestAccess test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// Texts said in one pass are told as one; the next is told no sooner than Orca 48 takes it
+// (0.1 s after the last), and a later one meanwhile takes its place.
+void TestAccess::announcementsApart()
+{
+    auto *announcer = screen->findChild<Announcer *>();
+    QElapsedTimer clock;
+    QList<qint64> toldAt;
+    connect(announcer, &Announcer::said, this, [&] { toldAt << clock.elapsed(); });
+    clock.start();
+    announcer->say(QStringLiteral("7 8 9"));
+    announcer->say(QStringLiteral("Bad :( 1 plus 1 equals"));
+    QCOMPARE(heard(), QStringList{QStringLiteral("7 8 9. Bad :( 1 plus 1 equals")});
+
+    announcer->say(QStringLiteral("4 5 6"));
+    QCoreApplication::processEvents();
+    QVERIFY(announcer->isSaying());
+    QTimer::singleShot(0, announcer, [announcer] { announcer->say(QStringLiteral("1 2 3")); });
+    QCOMPARE(heard(), QStringList{QStringLiteral("1 2 3")});
+    QCOMPARE(toldAt.size(), 2);
+    QVERIFY2(toldAt[1] - toldAt[0] > 100, qPrintable(QString::number(toldAt[1] - toldAt[0])));
 }
 
 #include "test_access.moc"

@@ -269,7 +269,6 @@ void TestI18n::play(const QString &language, Played &played)
     check(::child<QLabel>(screen, "label_level")->text(), t.screen("Level:"), "level label");
     check(::child<QPushButton>(screen, "b4")->text(), t.screen("Check ?"), "check button");
     check(::child<QPushButton>(screen, "b4")->accessibleName(), t.screen("Check"), "check button's name");
-    check(entry->accessibleName(), t.screen("Answer"), "entry's name");
     const QString both = t.screen("addition") + t.screen(", ") + t.screen("subtraction");
     const QString level = t.screen("Level %1: numbers %2 to %3; %4");
     check(::child<QAbstractButton>(screen, "b1")->toolTip(), level.arg(1).arg(1).arg(9).arg(both), "level 1's tooltip");
@@ -281,7 +280,7 @@ void TestI18n::play(const QString &language, Played &played)
           "level 3's tooltip");
     for (const auto &[key, name] : {std::pair{"key_minus", "minus"}, {"key_erase", "erase"}, {"key_check", "check"}})
         check(::child<QAbstractButton>(screen, key)->accessibleName(), t("NumberPad", name), key);
-    check(entry->accessibleDescription(), spoken(t, current()), "entry's description");
+    check(entry->accessibleName(), spoken(t, current()), "entry's name");
 
     // A wrong answer, then the right one, then a level: each said with the equation that follows,
     // on the event loop's next pass.
@@ -298,6 +297,7 @@ void TestI18n::play(const QString &language, Played &played)
         QVERIFY2(spans == expected, qPrintable(message->markupText()));
         check(feedback->accessibleName(), t.screen(name), "feedback picture's name");
         check(played.said.last(), t.screen(words) + QLatin1Char(' ') + spoken(t, current()), "outcome said");
+        check(entry->accessibleName(), spoken(t, current()), "entry's name after the answer");
     };
     answer(QStringLiteral("x"));
     outcome("Bad :(", QColor(0xff, 0x33, 0x33), "Wrong");
@@ -306,6 +306,7 @@ void TestI18n::play(const QString &language, Played &played)
     ::child<QAbstractButton>(screen, "b2")->click();
     QTRY_COMPARE(played.said.size(), 3);
     check(played.said.last(), t.screen("Level %1").arg(2) + QStringLiteral(". ") + spoken(t, current()), "level said");
+    check(entry->accessibleName(), spoken(t, current()), "entry's name at the new level");
     answer(QString::number(current().result() + 1));
     QCOMPARE(played.said.size(), 4);
     played.lines = output.take();

@@ -566,7 +566,6 @@ void TestScreen::accessibility_data()
     QTest::newRow("b1") << "b1" << QAccessible::RadioButton << "Level 1";
     QTest::newRow("b2") << "b2" << QAccessible::RadioButton << "Level 2";
     QTest::newRow("b3") << "b3" << QAccessible::RadioButton << "Level 3";
-    QTest::newRow("wynik") << "wynik" << QAccessible::EditableText << "Answer";
     QTest::newRow("b4") << "b4" << QAccessible::Button << "Check";
     QTest::newRow("label_level") << "label_level" << QAccessible::StaticText << "Level:";
 }
@@ -589,6 +588,8 @@ void TestScreen::accessibilityFollowsTheGame()
     };
     QCOMPARE(spoken("text_rownania"), equation());
     QCOMPARE(spoken("komunikat_button"), QString());
+    // Named by the equation, in words, which test_access follows.
+    QCOMPARE(QAccessible::queryAccessibleInterface(entry())->role(), QAccessible::EditableText);
     answer(QStringLiteral("x"));
     QCOMPARE(spoken("komunikat"), QStringLiteral("Bad :("));
     QCOMPARE(spoken("komunikat_button"), QStringLiteral("Wrong"));

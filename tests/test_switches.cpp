@@ -392,14 +392,20 @@ void TestSwitches::toldToScreenReader()
         for (QWidget *widget : scanned)
             QVERIFY2(selected(widget) == (widget == highlighted), qPrintable(widget->objectName()));
     };
-    QSignalSpy said(screen->findChild<Announcer *>(), &Announcer::said);
+    const auto *announcer = screen->findChild<Announcer *>();
+    QSignalSpy said(announcer, &Announcer::said);
+    // At a child's pace: each press once the screen reader has been told the last highlight.
+    const auto step = [&](Qt::Key key) {
+        press(key);
+        QTRY_VERIFY(!announcer->isSaying());
+    };
 
     QAccessibleInterface *row = QAccessible::queryAccessibleInterface(key("7")->parentWidget());
     QCOMPARE(row->role(), QAccessible::Grouping);
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("7 8 9"));
     QCOMPARE(row->childCount(), 3);
     onlySelected(key("7")->parentWidget());
-    press(Qt::Key_Return);
+    step(Qt::Key_Return);
     onlySelected(key("7"));
     QAccessibleInterface *seven = QAccessible::queryAccessibleInterface(key("7"));
     QCOMPARE(seven->role(), QAccessible::Button);
@@ -410,12 +416,12 @@ void TestSwitches::toldToScreenReader()
 
     // Out of the row, round to the tiles and into them.
     for (int i = 0; i < 3 + 5; ++i)
-        press(Qt::Key_Space);
+        step(Qt::Key_Space);
     onlySelected(screen->findChild<ScanGroup *>("poziomy"));
     QCOMPARE(QAccessible::queryAccessibleInterface(screen->findChild<ScanGroup *>("poziomy"))->text(QAccessible::Name),
              QStringLiteral("Levels"));
-    press(Qt::Key_Return);
-    press(Qt::Key_Space);
+    step(Qt::Key_Return);
+    step(Qt::Key_Space);
     onlySelected(::child<QWidget>(*screen, "b2"));
     QAccessibleInterface *tile = QAccessible::queryAccessibleInterface(::child<QWidget>(*screen, "b2"));
     QCOMPARE(tile->role(), QAccessible::RadioButton);
@@ -424,14 +430,13 @@ void TestSwitches::toldToScreenReader()
     QVERIFY(QAccessible::queryAccessibleInterface(::child<QWidget>(*screen, "b1"))->state().checked);
     QVERIFY(entry()->hasFocus());
 
-    QTRY_VERIFY(!said.isEmpty());
     QStringList spoken;
     for (const QList<QVariant> &arguments : said)
         spoken << arguments.at(0).toString();
-    // Said on the next pass each, the last of a pass only: a step at a time, each is heard.
-    QCOMPARE(spoken.last(), QStringLiteral("Level 2"));
-    QVERIFY2(spoken.contains("Levels") && spoken.contains("minus 0 erase") && spoken.contains("check"),
-             qPrintable(spoken.join(", ")));
+    // A step at a time, each is heard, in order.
+    const QStringList expected{"7", "8", "9", "7 8 9", "4 5 6", "1 2 3", "minus 0 erase", "check", "Levels",
+                               "Level 1", "Level 2"};
+    QCOMPARE(spoken, expected);
 }
 
 // Space and Enter belong to the switches in the whole window; digits typed still reach the entry.

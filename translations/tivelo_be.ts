@@ -61,11 +61,6 @@
         <translation>Узровень:</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
-        <translation>Адказ</translation>
-    </message>
-    <message>
         <source>Check ?</source>
         <extracomment>The button that checks the typed answer.</extracomment>
         <translation>Праверыць?</translation>

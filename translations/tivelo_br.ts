@@ -64,11 +64,6 @@
         <translation>Live:</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
-        <translation>Respont</translation>
-    </message>
-    <message>
         <source>Check ?</source>
         <extracomment>The button that checks the typed answer.</extracomment>
         <translation>Gwiriañ?</translation>

@@ -62,11 +62,6 @@
         <translation>Επίπεδο:</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
-        <translation>Απάντηση</translation>
-    </message>
-    <message>
         <source>Check ?</source>
         <extracomment>The button that checks the typed answer.</extracomment>
         <translation>Έλεγχος;</translation>

@@ -62,11 +62,6 @@
         <translation>Szint:</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
-        <translation>Eredmény</translation>
-    </message>
-    <message>
         <source>Check ?</source>
         <extracomment>The button that checks the typed answer.</extracomment>
         <translation>Ellenőrzés?</translation>

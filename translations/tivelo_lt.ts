@@ -61,11 +61,6 @@
         <translation>Lygis:</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
-        <translation>Atsakymas</translation>
-    </message>
-    <message>
         <source>Check ?</source>
         <extracomment>The button that checks the typed answer.</extracomment>
         <translation>Tikrinti?</translation>

@@ -64,11 +64,6 @@
         <translation>നില:</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The screen reader&apos;s name for the entry where the child types the result.</extracomment>
-        <translation>ഉത്തരം</translation>
-    </message>
-    <message>
         <source>Check ?</source>
         <extracomment>The button that checks the typed answer.</extracomment>
         <translatorcomment>&quot;Right?&quot;, as a child asks; പരിശോധിക്കൂ? (check) is the button&apos;s usual word but far wider.</translatorcomment>

@@ -8,14 +8,18 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QString>
-#include <QTimer>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <utility>
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_flush.setSingleShot(true);
+    connect(&m_flush, &QTimer::timeout, this, &Announcer::tell);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     m_line = new QWidget(this);
     m_line->setGeometry(0, 0, 0, 0);
@@ -40,24 +44,44 @@ QAccessibleInterface *Announcer::accessibleFactory(const QString &className, QOb
 }
 
 // Spoken on the next pass of the event loop, after any focus change made by the same key: a
-// screen reader cuts short what it is saying when the focus moves.
+// screen reader cuts short what it is saying when the focus moves. What is said in one pass is
+// told as one text, in the order said: a key's new highlight, then what the key brought. Orca 48
+// drops an announcement that comes within 0.1 s of the last from the same program, so a text
+// waits until the last is that far behind; one said in a later pass meanwhile takes its place,
+// as a highlight stepped on faster than that is already behind the child.
 void Announcer::say(const QString &text)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QTimer::singleShot(0, this, [this, text] {
-        QAccessibleAnnouncementEvent event(window(), text);
-        QAccessible::updateAccessibility(&event);
-        Q_EMIT said(text);
-    });
-#else
-    // A later text in the same pass takes the place of this one: the widget is shown once.
-    m_line->hide();
-    m_text->setText(text);
-    QTimer::singleShot(0, this, [this] {
-        if (m_line->isVisible())
-            return;
-        m_line->show();
-        Q_EMIT said(m_text->text());
-    });
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (m_pending.isEmpty())
+        m_line->hide();
 #endif
+    if (!m_samePass) {
+        m_pending.clear();
+        m_samePass = true;
+        QTimer::singleShot(0, this, [this] { m_samePass = false; });
+    }
+    m_pending << text;
+    if (m_flush.isActive())
+        return;
+    const qint64 since = m_lastTold.isValid() ? m_lastTold.elapsed() : SPACING_MS;
+    m_flush.start(int(std::max<qint64>(0, SPACING_MS - since)));
+}
+
+bool Announcer::isSaying() const
+{
+    return m_flush.isActive();
+}
+
+void Announcer::tell()
+{
+    const QString text = std::exchange(m_pending, {}).join(QStringLiteral(". "));
+    m_lastTold.start();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window(), text);
+    QAccessible::updateAccessibility(&event);
+#else
+    m_text->setText(text);
+    m_line->show();
+#endif
+    Q_EMIT said(text);
 }

@@ -4,6 +4,9 @@
 
 #pragma once
 
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class QAccessibleInterface;
@@ -25,6 +28,8 @@ public:
     explicit Announcer(QWidget *parent = nullptr);
 
     void say(const QString &text);
+    // A text is waiting to be told.
+    bool isSaying() const;
 
     // The accessibility factory for the hidden widgets, installed with the application.
     static QAccessibleInterface *accessibleFactory(const QString &className, QObject *object);
@@ -34,6 +39,14 @@ Q_SIGNALS:
     void said(const QString &text);
 
 private:
+    void tell();
+
+    // Apart by more than Orca 48's 0.1 s, so that it drops neither of two texts.
+    static constexpr qint64 SPACING_MS = 150;
+    QStringList m_pending;
+    bool m_samePass = false;
+    QTimer m_flush;
+    QElapsedTimer m_lastTold;
     QWidget *m_line = nullptr;
     QLabel *m_text = nullptr;
 };

@@ -177,17 +177,12 @@ MainScreen::MainScreen(Silnik &silnik, Gra::Ujscie ujscie, const LevelChoice &ch
     wynik = new QLineEdit(srodek);
     wynik->setObjectName(QStringLiteral("wynik"));
     wynik->setFont(bigFont(font));
-    //: The screen reader's name for the entry where the child types the result.
-    wynik->setAccessibleName(tr("Answer"));
-    // The description, read after the name, follows the equation when the entry takes the focus.
-    wynik->installEventFilter(this);
     // An on-screen keyboard of the platform's brings its numbers, not letters. Asked for capitals,
     // GNOME Shell's looks for a shifted level that its numbers layout lacks, and shows no keys.
     wynik->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     addCell(srodek, wynik);
     tekst_rownania();
     connect(wynik, &QLineEdit::returnPressed, this, &MainScreen::sprawdzenie_wyniku);
-    connect(wynik, &QLineEdit::textChanged, this, [this] { label_entry(true); });
     platform_keyboard = new PlatformKeyboard(wynik);
 
     QTimer::singleShot(0, this, &MainScreen::show_keyboard);
@@ -442,10 +437,10 @@ void MainScreen::mark_level(int val)
 void MainScreen::tekst_rownania()
 {
     text_rownania->setText(QString::fromStdString(zapis_rownania(gra.x(), gra.dzialanie(), gra.y())));
-    // Newer screen readers show the description on a braille display too: the equation it told
-    // goes with it, the announcement telling the new one.
-    if (!wynik->accessibleDescription().isEmpty())
-        wynik->setAccessibleDescription(QString());
+    // The entry is named by its equation, in words: a screen reader says the name as the entry
+    // takes the focus, and a braille display shows it beside what is typed. A label relation
+    // would say the same, but Orca 48 keeps the first label's text for as long as it runs.
+    wynik->setAccessibleName(spoken_equation());
 }
 
 QString MainScreen::spoken_equation() const
@@ -461,7 +456,6 @@ void MainScreen::show_keyboard()
 
 void MainScreen::ustaw_poziom(QAbstractButton *button)
 {
-    label_entry(true);
     const int val = static_cast<LevelButton *>(button)->val();
     if (!level_allowed(val))
         return;
@@ -481,7 +475,6 @@ void MainScreen::ustaw_poziom(QAbstractButton *button)
 
 void MainScreen::sprawdzenie_wyniku()
 {
-    label_entry(true);
     const bool dobrze = gra.sprawdzenie_wyniku(utf8(wynik->text()));
     const Outcome &outcome = dobrze ? RIGHT : WRONG;
     komunikat->setMarkup(true);
@@ -505,30 +498,6 @@ void MainScreen::show_feedback(const Outcome &outcome)
     // The blank picture is transparent. Hidden, it is nothing to a screen reader either: Qt tells
     // it invisible, and tells it when it shows again.
     komunikat_button->setVisible(*outcome.name != '\0');
-}
-
-// Brought up to date only as the entry takes the focus, when the screen reader reads it: it
-// speaks a change to the description of the focused entry, and would say again the equation
-// that the announcement of an answer or a level has just said.
-bool MainScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == wynik && event->type() == QEvent::FocusIn)
-        wynik->setAccessibleDescription(spoken_equation());
-    if (watched == wynik && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        label_entry(false);
-    // Before the key's text, so that the screen reader shows that beside the equation.
-    if (watched == wynik && event->type() == QEvent::KeyPress)
-        label_entry(true);
-    return QWidget::eventFilter(watched, event);
-}
-
-// A braille display shows the entry as its label, or else its name, and its text: labelled by
-// the equation it reads "7+5= 12". As it takes the focus the screen reader speaks the same label
-// or name, and the entry is "Answer", the equation said after it; once the player has typed or
-// answered in it, it is labelled by the equation until it loses the focus.
-void MainScreen::label_entry(bool by_equation)
-{
-    text_rownania->setBuddy(by_equation ? wynik : nullptr);
 }
 
 void MainScreen::paintEvent(QPaintEvent *event)

@@ -76,7 +76,6 @@ public Q_SLOTS:
     void set_kiosk(bool on);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -97,7 +96,6 @@ private:
     void show_feedback(const tivelo::Outcome &outcome);
     QString spoken_equation() const;
     // Whether a screen reader takes the equation for the entry's label.
-    void label_entry(bool by_equation);
     // Puts the pad where pad_place says, at scale 1.
     void lay_out_pad();
 

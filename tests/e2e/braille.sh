@@ -7,26 +7,17 @@
 # The game read on a braille display: BRLTTY's XWindow driver is the display, on the private X
 # server of orca.sh's desktop, and the real Orca writes it with braille on; Orca's log has each
 # line it shows ("BRAILLE LINE:", and "VISIBLE:" for what fits the display). Checked character
-# for character: the entry as it takes the focus, the equation and the typed answer while the
-# entry has it, the outcome and the next equation after a wrong and a right answer, the level and
+# for character: the entry as it takes the focus, named by the equation, and what is typed
+# beside it; the outcome and the next equation after a wrong and a right answer, the level and
 # its equation after Alt+2, and the entry's line that comes back when such a message has had its
-# time, with the equation then shown. What Orca says is orca.sh's to check.
+# time, with the equation then shown. The lines are the same with Orca 43 and 48. What Orca
+# says is orca.sh's to check.
 # Usage: braille.sh PATH/TO/tivelo
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 game=${1:?usage: braille.sh PATH/TO/tivelo}
 command -v brltty >/dev/null || { echo "FAIL: brltty is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
-# The lines are Orca 43's (Debian 12). Orca 48 writes the entry's description after its text and
-# keeps the relations between widgets for up to a minute, so that the entry's line is
-# "Answer 18 $l 8 plus 9 equals" and, after an answer, "Answer  $l": not these lines.
-# "43.1" here, "Orca version 48.1, AT-SPI2 version: 2.56.2" there.
-orca_version=$(orca --version 2>/dev/null | grep -o '[0-9]\+' | head -n 1 || true)
-if [[ $orca_version != 43 ]]; then
-    echo "SKIP: the lines checked are Orca 43's; this is Orca ${orca_version:-of no known version}"
-    exit 77
-fi
-
 # The display, started before Orca, which finds it at start through BrlAPI, on a socket named
 # after the X display so that tests beside this one have their own.
 BRLTTY_PID=
@@ -105,7 +96,7 @@ type_and_see() {
     local text=$1 i
     for ((i = 0; i < ${#text}; i++)); do
         xdotool type -- "${text:i:1}"
-        see "$EQUATION ${text:0:i+1} \$l" "the equation and '${text:0:i+1}' typed"
+        see "$WORDS ${text:0:i+1} \$l" "the equation and '${text:0:i+1}' typed"
     done
 }
 
@@ -114,11 +105,11 @@ xs_expect_line "(1, 9)"
 xs_expect_line "(100, 30)"
 xs_focus
 
-# The window, then the entry: its name as Orca speaks it, the equation said after it.
+# The window, then the entry, named by the equation in words.
 see 'Tivelo' 'the window title'
-see 'Answer  $l' 'the entry as it takes the focus'
-hear "^$EQUATION_WORDS\\.?\$" 'the equation after the entry'
+hear_entry
 equation_of "$HEARD"
+see "$WORDS  \$l" 'the entry, named by the equation, as it takes the focus'
 
 # A wrong answer: the outcome and the same equation, and the entry again once it has had its time.
 wrong=$((RESULT + 1))
@@ -129,7 +120,7 @@ xs_expect_line "$wrong"
 xs_expect_line "[color=ff3333]Bad :([/color]"
 hear "^Bad ?:\\( $WORDS\\.?\$" "'Bad :(' and the same equation"
 see "Bad :( $WORDS" 'the outcome and the same equation'
-see "$EQUATION  \$l" 'the equation in the empty entry, once the outcome has had its time'
+see "$WORDS  \$l" 'the equation in the empty entry, once the outcome has had its time'
 
 # A right answer: the outcome and the next equation, which the entry then shows.
 type_and_see "$RESULT"
@@ -141,7 +132,7 @@ xs_expect_line "(1, 9)"
 hear "^Good ?:\\) $EQUATION_WORDS\\.?\$" "'Good :)' and the next equation"
 equation_of "$HEARD"
 see "Good :) $WORDS" 'the outcome and the next equation'
-see "$EQUATION  \$l" 'the next equation in the empty entry'
+see "$WORDS  \$l" 'the next equation in the empty entry'
 
 # Alt+2: the level and its equation, and then the entry with that equation, not the last one.
 xdotool key alt+2
@@ -149,7 +140,8 @@ xs_expect_line "(0, 20)"
 hear "^Level 2\\. $EQUATION_WORDS\\.?\$" "'Level 2.' and its equation"
 equation_of "$HEARD"
 see "Level 2. $WORDS" 'the level and its equation'
-see "$EQUATION  \$l" "the level's equation in the empty entry"
+see "$WORDS  \$l" "the level's equation in the empty entry"
+type_and_see "$RESULT"
 
 echo "e2e braille passed; the lines shown:"
 read_lines

@@ -95,13 +95,23 @@ passed_over() {
     [[ ! $1 =~ $EQUATION_WORDS ]] || fail "Orca said '$1' besides $2"
 }
 
+# Orca 48 reads the focused entry afresh when its name changes, here to the next equation, and
+# the announcement that comes next, with that equation, cuts it short. For the Ith utterance:
+# 0 for such a reading, 2 while nothing has come after it yet, 1 otherwise.
+renamed_entry() {
+    local i=$1
+    [[ ${SPOKEN[i]} =~ ^($EQUATION_WORDS)\.?$ ]] || return 1
+    ((i + 1 < ${#SPOKEN[@]})) || return 2
+    [[ ${SPOKEN[i + 1]%.} == *" ${BASH_REMATCH[1]}" ]]
+}
+
 # Waits for an utterance after the accounted ones that matches the extended regular
 # expression, and accounts for it and for everything before it; HEARD is its text. Orca 43 and
 # 48 end a sentence with a full stop, Orca 51 does not, and writes "Bad :(" as "Bad:("; Orca 48
 # calls a push button a button: the patterns allow for each.
 # With "next" as a third argument it must be the very next utterance.
 hear() {
-    local pattern=$1 what=$2 strict=${3:-} deadline=$((SECONDS + WAIT)) i last
+    local pattern=$1 what=$2 strict=${3:-} deadline=$((SECONDS + WAIT)) i last status
     while :; do
         read_log
         last=${#SPOKEN[@]}
@@ -112,6 +122,10 @@ hear() {
                 NEXT=$((i + 1))
                 return 0
             fi
+            status=0
+            renamed_entry "$i" || status=$?
+            ((status == 0)) && continue
+            ((status == 2)) && break
             passed_over "${SPOKEN[i]}" "$what"
         done
         if [[ -n $strict ]] && ((last > NEXT)); then
@@ -125,6 +139,13 @@ hear() {
 
 # An equation as Orca speaks it, and the words for it.
 EQUATION_WORDS='[0-9]+ (plus|minus|times|divided by) [0-9]+ equals'
+
+# The entry as it takes the focus: named by the equation, in words, then its role. HEARD is
+# the equation, for take_equation.
+hear_entry() {
+    hear "^($EQUATION_WORDS) text\\.?\$" "the focused entry, named by the equation" "${1:-}"
+    HEARD=${BASH_REMATCH[1]}
+}
 EQUATION='' RESULT=''
 
 # Reads the equation out of the last utterance heard and works out its result.
@@ -329,8 +350,7 @@ if [[ $mode == pad ]]; then
     xs_start_game "$game" --keypad
     xs_expect_start
     xs_focus
-    hear '^Answer text\.?$' '"Answer text." for the focused entry'
-    hear "^$EQUATION_WORDS\.?\$" 'the equation' next
+    hear_entry
     take_equation
     while ! one_side "$RESULT"; do
         xdotool key alt+1
@@ -361,8 +381,7 @@ xs_focus
 # The window gets the focus: its title, the entry, then the equation, in words.
 hear '^Tivelo\.?$' 'the window title'
 # Orca 51 says the title twice.
-hear '^Answer text\.?$' '"Answer text." for the focused entry'
-hear "^$EQUATION_WORDS\.?\$" 'the equation' next
+hear_entry
 take_equation
 [[ $EQUATION =~ ^[1-9]\ (plus|minus)\ [1-9]\ equals$ ]] || fail "level 1 should start with a sum or difference of 1..9: '$EQUATION'"
 

@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The game by ear in another language: the real Orca, its voice set to that language, against
-# the game run with LANGUAGE set to it, on the desktop that orca.sh makes. Orca says the entry's
-# translated name, then the equation in that language's words, the translated outcome with the
+# the game run with LANGUAGE set to it, on the desktop that orca.sh makes. Orca says the entry
+# by its name, the equation in that language's words, then the translated outcome with the
 # equation after a wrong and a right answer, and the translated level after Alt+2 and Alt+1, each
 # once; the expected words are read from the translation the .qm is built from.
 # Orca's own words ("text", "Screen reader on") stay English: they are Orca's, not the game's.
@@ -69,7 +69,6 @@ for operation in "${OPERATIONS[@]}"; do
     words+=("${taking/\%2/$any}")
 done
 EQUATION_WORDS=$(IFS='|'; echo "(${words[*]})")
-answer_name=$(literally "$(translation MainScreen Answer)")
 bad=$(literally "$(translation MainScreen 'Bad :(')")
 good=$(literally "$(translation MainScreen 'Good :)')")
 level=$(literally "$(translation MainScreen 'Level %1')")
@@ -101,8 +100,7 @@ xs_expect_start
 xs_focus
 
 hear '^Tivelo\.?$' 'the window title'
-hear "^$answer_name text\\.?\$" "the entry's name, translated"
-hear "^$EQUATION_WORDS\\.?\$" 'the equation in words' next
+hear_entry
 take_equation
 
 type_by_ear "$((RESULT + 1))"

@@ -21,8 +21,7 @@ xs_start_game "$game" --levels 2-3
 xs_expect_line "(0, 20)"
 xs_expect_line "(100, 30)"
 xs_focus
-hear '^Answer text\.?$' '"Answer text." for the focused entry'
-hear "^$EQUATION_WORDS\.?\$" 'the equation' next
+hear_entry
 
 # From the entry's line up to the tiles'.
 review_key KP_Up

@@ -131,7 +131,8 @@ class Hand:
         return next((obj for obj in self.descendants() if test(obj)), None)
 
     def state(self):
-        entry = self.find(lambda obj: obj.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and obj.name == "Answer")
+        entry = self.find(lambda obj: obj.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+                          and obj.getState().contains(pyatspi.STATE_EDITABLE))
         shown = self.find(lambda obj: obj.getRole() == pyatspi.ROLE_LABEL and EQUATION.match(obj.name or ""))
         text = entry.queryText().getText(0, -1) if entry else "?"
         focused = entry is not None and entry.getState().contains(pyatspi.STATE_FOCUSED)
