@@ -10,8 +10,8 @@
 # for character: the entry as it takes the focus, named by the equation, and what is typed
 # beside it; the outcome and the next equation after a wrong and a right answer, the level and
 # its equation after Alt+2, and the entry's line that comes back when such a message has had its
-# time, with the equation then shown. The lines are the same with Orca 43 and 48. What Orca
-# says is orca.sh's to check.
+# time, with the equation then shown. The lines are the same with Orca 43, 48 and 51, but that
+# Orca 51 writes "Bad:(" as it says it. What Orca says is orca.sh's to check.
 # Usage: braille.sh PATH/TO/tivelo
 set -euo pipefail
 
@@ -45,7 +45,21 @@ stop_brltty() {
     cleanup
 }
 trap stop_brltty EXIT
-grep -a -q 'BRAILLE: Enabling braille. BrlAPI running: True' "$LOG" || fail "Orca did not take the braille display"
+# Orca 51 connects to the display in the background, and retries.
+for ((i = 0; i < 200; i++)); do
+    grep -a -q 'BRAILLE: Enabling braille. BrlAPI running: True' "$LOG" && break
+    sleep 0.05
+done
+if ((i == 200)); then
+    refused=$(grep -a -m 1 'BrlAPI Connection is unavailable' "$LOG" | sed 's/^.*BRAILLE: //' || true)
+    orca_version=$(orca --version 2>/dev/null | grep -o '[0-9]\+' | head -n 1 || true)
+    # Orca 51 (Debian testing) is refused by BRLTTY 6.8's display here; 43 and 48 must take it.
+    if [[ -n $refused && $orca_version != 43 && $orca_version != 48 ]]; then
+        echo "SKIP: Orca $orca_version did not connect to BRLTTY's display: $refused"
+        exit 77
+    fi
+    fail "Orca did not take the braille display${refused:+: $refused}"
+fi
 
 # --- Lines. SHOWN holds Orca's braille lines so far, each as "LINE<tab>VISIBLE"; those before
 # SHOWN_NEXT are accounted for.
@@ -119,7 +133,7 @@ xs_expect_line "$RESULT"
 xs_expect_line "$wrong"
 xs_expect_line "[color=ff3333]Bad :([/color]"
 hear "^Bad ?:\\( $WORDS\\.?\$" "'Bad :(' and the same equation"
-see "Bad :( $WORDS" 'the outcome and the same equation'
+see "${HEARD%.}" 'the outcome and the same equation, as Orca said them'
 see "$WORDS  \$l" 'the equation in the empty entry, once the outcome has had its time'
 
 # A right answer: the outcome and the next equation, which the entry then shows.
@@ -131,7 +145,7 @@ xs_expect_line "(1, 9)"
 xs_expect_line "(1, 9)"
 hear "^Good ?:\\) $EQUATION_WORDS\\.?\$" "'Good :)' and the next equation"
 equation_of "$HEARD"
-see "Good :) $WORDS" 'the outcome and the next equation'
+see "${HEARD%.}" 'the outcome and the next equation, as Orca said them'
 see "$WORDS  \$l" 'the next equation in the empty entry'
 
 # Alt+2: the level and its equation, and then the entry with that equation, not the last one.
@@ -139,7 +153,7 @@ xdotool key alt+2
 xs_expect_line "(0, 20)"
 hear "^Level 2\\. $EQUATION_WORDS\\.?\$" "'Level 2.' and its equation"
 equation_of "$HEARD"
-see "Level 2. $WORDS" 'the level and its equation'
+see "${HEARD%.}" 'the level and its equation, as Orca said them'
 see "$WORDS  \$l" "the level's equation in the empty entry"
 type_and_see "$RESULT"
 

@@ -95,14 +95,20 @@ passed_over() {
     [[ ! $1 =~ $EQUATION_WORDS ]] || fail "Orca said '$1' besides $2"
 }
 
-# Orca 48 reads the focused entry afresh when its name changes, here to the next equation, and
-# the announcement that comes next, with that equation, cuts it short. For the Ith utterance:
-# 0 for such a reading, 2 while nothing has come after it yet, 1 otherwise.
+# Orca 48 and later read the focused entry afresh when its name changes, here to the next
+# equation: Orca 48 just before the announcement that carries that equation, which cuts it
+# short, Orca 51 just after it, and after the echo of any key pressed meanwhile. For the Ith utterance: 0 for such a reading, 2 while nothing has
+# come after it yet, 1 otherwise.
 renamed_entry() {
-    local i=$1
+    local i=$1 equation j
     [[ ${SPOKEN[i]} =~ ^($EQUATION_WORDS)\.?$ ]] || return 1
+    equation=${BASH_REMATCH[1]}
+    # After it, past the echo of a key or two pressed meanwhile.
+    for ((j = i - 1; j >= 0 && j >= i - 3; j--)); do
+        [[ ${SPOKEN[j]%.} == *" $equation" ]] && return 0
+    done
     ((i + 1 < ${#SPOKEN[@]})) || return 2
-    [[ ${SPOKEN[i + 1]%.} == *" ${BASH_REMATCH[1]}" ]]
+    [[ ${SPOKEN[i + 1]%.} == *" $equation" ]]
 }
 
 # Waits for an utterance after the accounted ones that matches the extended regular
