@@ -84,7 +84,7 @@ private:
     QString spoken() const;
     void selectLevel(int val, Route route);
     void answer(bool right, Answer how);
-    // Waits for the announcements that follow an action, on the next pass of the event loop.
+    // Waits for the announcements that follow an action, until the announcer has told them all.
     QStringList heard();
     // What a screen reader says as the entry takes the focus, and a braille display shows beside the typed text.
     QString entryName() const { return face(entry())->text(QAccessible::Name); }

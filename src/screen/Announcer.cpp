@@ -18,8 +18,8 @@ Announcer::Announcer(QWidget *parent)
 {
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_flush.setSingleShot(true);
-    connect(&m_flush, &QTimer::timeout, this, &Announcer::tell);
+    m_tellTimer.setSingleShot(true);
+    connect(&m_tellTimer, &QTimer::timeout, this, &Announcer::tell);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     m_line = new QWidget(this);
     m_line->setGeometry(0, 0, 0, 0);
@@ -61,15 +61,15 @@ void Announcer::say(const QString &text)
         QTimer::singleShot(0, this, [this] { m_samePass = false; });
     }
     m_pending << text;
-    if (m_flush.isActive())
+    if (m_tellTimer.isActive())
         return;
     const qint64 since = m_lastTold.isValid() ? m_lastTold.elapsed() : SPACING_MS;
-    m_flush.start(int(std::max<qint64>(0, SPACING_MS - since)));
+    m_tellTimer.start(int(std::max<qint64>(0, SPACING_MS - since)));
 }
 
 bool Announcer::isSaying() const
 {
-    return m_flush.isActive();
+    return m_tellTimer.isActive();
 }
 
 void Announcer::tell()

@@ -45,7 +45,7 @@ private:
     static constexpr qint64 SPACING_MS = 150;
     QStringList m_pending;
     bool m_samePass = false;
-    QTimer m_flush;
+    QTimer m_tellTimer;
     QElapsedTimer m_lastTold;
     QWidget *m_line = nullptr;
     QLabel *m_text = nullptr;

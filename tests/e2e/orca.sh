@@ -97,13 +97,13 @@ passed_over() {
 
 # Orca 48 and later read the focused entry afresh when its name changes, here to the next
 # equation: Orca 48 just before the announcement that carries that equation, which cuts it
-# short, Orca 51 just after it, and after the echo of any key pressed meanwhile. For the Ith utterance: 0 for such a reading, 2 while nothing has
-# come after it yet, 1 otherwise.
+# short, Orca 51 just after it, or after the echo of a key pressed meanwhile. For the Ith
+# utterance: 0 for such a reading, 2 while nothing has come after it yet, 1 otherwise.
 renamed_entry() {
     local i=$1 equation j
     [[ ${SPOKEN[i]} =~ ^($EQUATION_WORDS)\.?$ ]] || return 1
     equation=${BASH_REMATCH[1]}
-    # After it, past the echo of a key or two pressed meanwhile.
+    # After the announcement, past the echo of a key or two.
     for ((j = i - 1; j >= 0 && j >= i - 3; j--)); do
         [[ ${SPOKEN[j]%.} == *" $equation" ]] && return 0
     done
