@@ -57,6 +57,10 @@ int main(int argc, char *argv[])
     // And where the display goes away, which ends the process at once.
     const DisplayLoss displayLoss(output);
     const auto screen = app.build([&output](std::string_view line) { output.writeLine(line); });
+    // Qt ends the loop when the last window showing closes, and Qt Virtual Keyboard's window is
+    // only ever hidden: where it is still up as the game's closes, the process would go on with
+    // nothing to play. The game ends with its own window, once that close is done with.
+    QObject::connect(screen.get(), &MainScreen::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     screen->show();
     const int status = app.exec();
     output.finish();

@@ -354,6 +354,7 @@ void MainScreen::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+    emit closed();
 }
 
 void MainScreen::place_pad(PadPlace place)

@@ -75,6 +75,10 @@ public Q_SLOTS:
     // window manager's close do nothing. A signal still ends the program (QuitSignals).
     void set_kiosk(bool on);
 
+Q_SIGNALS:
+    // The window has closed: the game is over.
+    void closed();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -89,13 +93,12 @@ private Q_SLOTS:
     void keep_full_screen();
 
 private:
-    // Shows the equation in play, as text and as the entry's spoken description.
+    // Shows the equation in play, as text and as the entry's spoken name.
     void tekst_rownania();
     LevelButton *make_level_button(int val, QWidget *parent);
     void mark_level(int val);
     void show_feedback(const tivelo::Outcome &outcome);
     QString spoken_equation() const;
-    // Whether a screen reader takes the equation for the entry's label.
     // Puts the pad where pad_place says, at scale 1.
     void lay_out_pad();
 

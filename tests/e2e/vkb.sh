@@ -7,8 +7,8 @@
 # The game under Qt Virtual Keyboard, the platform keyboard here, on a private 1024x768 X server:
 # its numbers layout comes up at start with no tap on the entry, and again after an answer; keys
 # pressed on it are judged as typed ones. With --keypad the game's pad takes its place and the
-# platform keyboard stays closed, a tap in the entry too, while a real keyboard types there;
-# Ctrl+Q right after a tap ends it.
+# platform keyboard stays closed, a tap in the entry too, while a real keyboard types there.
+# Ctrl+Q ends the game as the platform keyboard comes up, and right after a tap beside the pad.
 # Usage: vkb.sh PATH/TO/tivelo
 # With TIVELO_E2E_SHOTS=DIR the screenshots taken are kept there.
 set -euo pipefail
@@ -145,17 +145,22 @@ wait_keyboard "the numbers layout is gone after a right answer"
 xs_no_line 0.3 || fail "the game wrote more than the play accounts for"
 xs_quit "with the platform keyboard"
 
-# A new game with its pad, after the one before has ended.
-start_with_pad() {
+# A new game, after the one before has ended.
+start_again() {
     exec {XS_OUT}<&-
     rm -f "$XS_DIR/game.out"
-    xs_start_game "$game" --keypad
+    xs_start_game "$game" "$@"
     xs_expect_start
     xs_focus
 }
 
+# Ctrl+Q as the platform keyboard comes up with the window made active: its window, still up as
+# the game's closes, must not keep the game running.
+start_again
+xs_quit "as the platform keyboard comes up"
+
 # With the pad, the platform keyboard is never asked for.
-start_with_pad
+start_again --keypad
 stays_closed "the platform keyboard shows beside the pad"
 # Nor does a tap in the entry bring it, and a real keyboard types into the entry as without the pad.
 # shellcheck disable=SC2086 # "X Y"
@@ -171,7 +176,7 @@ xs_quit "with the pad"
 
 # Ctrl+Q straight after the first tap in the entry, while Qt Virtual Keyboard would be making
 # its keyboard, ends the game too.
-start_with_pad
+start_again --keypad
 # shellcheck disable=SC2086 # "X Y"
 xdotool mousemove $ENTRY_CENTRE click 1
 xs_quit "with the pad, straight after a tap in the entry"
