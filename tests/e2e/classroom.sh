@@ -108,15 +108,13 @@ expect_level_lines() {
 # How many pixels differ between two pictures, the equation row masked out: its equation is
 # drawn at random and the entry's caret blinks.
 differing_pixels() {
-    local a=$1 b=$2 report x y w h
+    local a=$1 b=$2 x y w h
     read -r x y w h <<<"$EQUATION"
     # The equation's cell and the entry's beside it.
     local mask=(-fill black -draw "rectangle $x,$y $((x + 2 * w - 1)),$((y + h - 1))")
     /usr/bin/convert "$a" "${mask[@]}" "$XS_DIR/a.png"
     /usr/bin/convert "$b" "${mask[@]}" "$XS_DIR/b.png"
-    report=$(/usr/bin/compare -metric AE "$XS_DIR/a.png" "$XS_DIR/b.png" null: 2>&1 >/dev/null || true)
-    [[ $report =~ ^([0-9]+)(\.[0-9]+)?([eE][-+]?[0-9]+)? ]] || fail "could not compare the screenshots: $report"
-    printf '%.0f\n' "${BASH_REMATCH[1]}${BASH_REMATCH[2]}${BASH_REMATCH[3]}"
+    xs_differing_pixels "$XS_DIR/a.png" "$XS_DIR/b.png"
 }
 
 # The window's picture once its start has been painted: the first line comes before the first

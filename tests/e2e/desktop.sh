@@ -137,15 +137,6 @@ dark_digits() {
     done
 }
 
-# How many pixels differ between two pictures (compare's AE metric). ImageMagick 6 prints the
-# count alone, ImageMagick 7 a count that may have a fraction, then the share in brackets.
-differing_pixels() {
-    local report
-    report=$(/usr/bin/compare -metric AE "$@" 2>&1 >/dev/null || true)
-    [[ $report =~ ^([0-9]+)(\.[0-9]+)?([eE][-+]?[0-9]+)?( \(.*\))?$ ]] || fail "could not compare the screenshots: $report"
-    printf '%.0f\n' "${BASH_REMATCH[1]}${BASH_REMATCH[2]}${BASH_REMATCH[3]}"
-}
-
 run_dark() {
     start_x 800x600
     dark_state plain
@@ -156,7 +147,7 @@ run_dark() {
     # that the theme was in force at all (GTK's "Sans 10" against Qt's own "Sans Serif 9").
     local box changed=0
     for box in "${DIGITS[@]}"; do
-        changed=$((changed + $(differing_pixels "$XS_DIR/plain.png[$box]" "$XS_DIR/dark.png[$box]" null:)))
+        changed=$((changed + $(xs_differing_pixels "$XS_DIR/plain.png[$box]" "$XS_DIR/dark.png[$box]")))
     done
     ((changed > 0)) || fail "GNOME's theme did not reach the game (is qt6-gtk-platformtheme installed?)"
 
@@ -173,10 +164,11 @@ run_dark() {
     # The entry's text cursor blinks on its own clock in each run, a column of some 80 pixels;
     # the desktop's font settings shade the edges of the big letters a few levels apart.
     local differing
-    differing=$(differing_pixels -fuzz 5% "$XS_DIR/plain-masked.png" "$XS_DIR/dark-masked.png" "$XS_DIR/difference.png")
+    differing=$(xs_differing_pixels "$XS_DIR/plain-masked.png" "$XS_DIR/dark-masked.png" 5%)
     if ((differing > 200)); then
         local kept=${TMPDIR:-/tmp}/tivelo-e2e-dark
         mkdir -p "$kept"
+        /usr/bin/compare "$XS_DIR/plain-masked.png" "$XS_DIR/dark-masked.png" "$XS_DIR/difference.png" || true
         cp "$XS_DIR"/{plain,dark,difference}.png "$kept/"
         fail "under GNOME's dark theme $differing pixels differ from the window without a theme (screenshots in $kept)"
     fi

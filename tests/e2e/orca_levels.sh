@@ -30,15 +30,19 @@ review_key KP_Home
 [[ $HEARD != *"Level 2, not available"* && $HEARD != *"Level 3, not available"* ]] ||
     fail "flat review read an allowed tile as not available: '$HEARD'"
 
-# Along the line to a tile, and Orca's left click on it.
+# Along the line to a tile, and Orca's left click on it. Orca 43 and 48 review an object at a
+# time, Orca 51 a word at a time, each with the space after it: the tile is found once what was
+# read ends in its name.
 click_tile() {
-    local name=$1 i
+    local name=$1 i read_so_far='' items=()
     review_key KP_Begin
-    for ((i = 0; i < 12; i++)); do
-        [[ $HEARD == "$name" ]] && break
+    for ((i = 0; i < 16; i++)); do
+        items+=("'$HEARD'")
+        read_so_far+=$HEARD
+        [[ $read_so_far == *"$name" ]] && break
         review_key KP_Right
     done
-    [[ $HEARD == "$name" ]] || fail "flat review found no item Orca calls '$name'"
+    [[ $read_so_far == *"$name" ]] || fail "flat review found no item Orca calls '$name'; it read ${items[*]}"
     xs_key_plain KP_Divide "$HOLD"
 }
 

@@ -249,6 +249,17 @@ xs_region() {
     echo "${w}x$h+$x+$y"
 }
 
+# How many pixels differ between two pictures (PICTURE[WxH+X+Y] for a part of one), counted from
+# their difference: ImageMagick 7.1.2's AE metric is no longer a count of pixels. With FUZZ (a
+# share of the range, "5%"), a pixel whose channels all lie within it of the other's is the same.
+xs_differing_pixels() {
+    local report
+    report=$(/usr/bin/convert "$1" +repage "$2" +repage -compose difference -composite -separate \
+        -evaluate-sequence max -threshold "${3:-0}" -precision 16 -format '%[fx:round(mean * w * h)]' info: 2>&1 || true)
+    [[ $report =~ ^[0-9]+$ ]] || xs_fail "could not compare the screenshots: $report"
+    echo "$report"
+}
+
 # Prints, one per line, how many pixels of each REGION of IMAGE are within FUZZ of a colour.
 # A region is "WxH+X+Y:COLOR".
 xs_count_colors() {
