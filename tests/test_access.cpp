@@ -297,14 +297,6 @@ void TestAccess::feedbackPicture()
     QVERIFY(!picture->state().focusable);
 }
 
-int main(int argc, char *argv[])
-{
-    useTestScreen();
-    TiveloApp app(argc, argv);
-    TestAccess test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 // Texts said in one pass are told as one; the next is told no sooner than Orca 48 takes it
 // (0.1 s after the last), and a later one meanwhile takes its place.
 void TestAccess::announcementsApart()
@@ -325,6 +317,14 @@ void TestAccess::announcementsApart()
     QCOMPARE(heard(), QStringList{QStringLiteral("1 2 3")});
     QCOMPARE(toldAt.size(), 2);
     QVERIFY2(toldAt[1] - toldAt[0] > 100, qPrintable(QString::number(toldAt[1] - toldAt[0])));
+}
+
+int main(int argc, char *argv[])
+{
+    useTestScreen();
+    TiveloApp app(argc, argv);
+    TestAccess test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "test_access.moc"

@@ -588,7 +588,7 @@ void TestScreen::accessibilityFollowsTheGame()
     };
     QCOMPARE(spoken("text_rownania"), equation());
     QCOMPARE(spoken("komunikat_button"), QString());
-    // Named by the equation, in words, which test_access follows.
+    // An entry to a screen reader; its name, the equation in words, is test_access's to follow.
     QCOMPARE(QAccessible::queryAccessibleInterface(entry())->role(), QAccessible::EditableText);
     answer(QStringLiteral("x"));
     QCOMPARE(spoken("komunikat"), QStringLiteral("Bad :("));
